@@ -1,0 +1,96 @@
+#include "core/ColorBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tarvane {
+
+int ColorBuffer::size() const {
+    return static_cast<int>(data_.size()) - (gapEnd_ - gapStart_);
+}
+
+ColorBuffer::Index ColorBuffer::at(int pos) const {
+    if (pos < 0 || pos >= size())
+        return 0;
+    return pos < gapStart_ ? data_[pos] : data_[pos + (gapEnd_ - gapStart_)];
+}
+
+void ColorBuffer::moveGap(int pos) {
+    const int gap = gapEnd_ - gapStart_;
+    if (pos < gapStart_) {
+        const int n = gapStart_ - pos;
+        std::memmove(data_.data() + pos + gap, data_.data() + pos, n);
+    } else if (pos > gapStart_) {
+        const int n = pos - gapStart_;
+        std::memmove(data_.data() + gapStart_, data_.data() + gapEnd_, n);
+    }
+    gapStart_ = pos;
+    gapEnd_ = pos + gap;
+}
+
+void ColorBuffer::ensureGap(int needed) {
+    const int gap = gapEnd_ - gapStart_;
+    if (gap >= needed)
+        return;
+    const int used = size();
+    const int grow = std::max(needed - gap, std::max(4096, used / 4));
+    const int tail = static_cast<int>(data_.size()) - gapEnd_;
+    data_.resize(data_.size() + grow);
+    std::memmove(data_.data() + gapEnd_ + grow, data_.data() + gapEnd_, tail);
+    gapEnd_ += grow;
+}
+
+void ColorBuffer::replace(int pos, int removed, int added, Index c) {
+    pos = std::clamp(pos, 0, size());
+    removed = std::clamp(removed, 0, size() - pos);
+    added = std::max(added, 0);
+    moveGap(pos);
+    gapEnd_ += removed;
+    ensureGap(added);
+    std::memset(data_.data() + gapStart_, c, added);
+    gapStart_ += added;
+}
+
+void ColorBuffer::fill(int pos, int length, Index c) {
+    const int first = std::clamp(pos, 0, size());
+    const int last = std::clamp(pos + std::max(length, 0), first, size());
+    const int gap = gapEnd_ - gapStart_;
+    const int beforeGap = std::min(last, gapStart_);
+    if (first < beforeGap)
+        std::memset(data_.data() + first, c, beforeGap - first);
+    const int afterFirst = std::max(first, gapStart_);
+    if (afterFirst < last)
+        std::memset(data_.data() + afterFirst + gap, c, last - afterFirst);
+}
+
+void ColorBuffer::read(int pos, int length, std::vector<Index> &out) const {
+    const int first = std::clamp(pos, 0, size());
+    const int last = std::clamp(pos + std::max(length, 0), first, size());
+    out.resize(last - first);
+    const int gap = gapEnd_ - gapStart_;
+    const int beforeGap = std::min(last, gapStart_);
+    Index *dst = out.data();
+    if (first < beforeGap) {
+        std::memcpy(dst, data_.data() + first, beforeGap - first);
+        dst += beforeGap - first;
+    }
+    const int afterFirst = std::max(first, gapStart_);
+    if (afterFirst < last)
+        std::memcpy(dst, data_.data() + afterFirst + gap, last - afterFirst);
+}
+
+void ColorBuffer::write(int pos, const Index *colors, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int p = pos + i;
+        if (p < 0 || p >= size())
+            continue;
+        data_[p < gapStart_ ? p : p + (gapEnd_ - gapStart_)] = colors[i];
+    }
+}
+
+void ColorBuffer::reset(int size, Index c) {
+    data_.assign(std::max(size, 0), c);
+    gapStart_ = gapEnd_ = static_cast<int>(data_.size());
+}
+
+} // namespace tarvane

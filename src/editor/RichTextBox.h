@@ -1,0 +1,112 @@
+#pragma once
+// The text box of every document window and of the hidden conversion box: plain text with
+// one colour per character, read and written as plain text or as rich text (see core/Rtf.h).
+//
+// Positions count from 0 and a line break counts as one position. Text() and SelText() give
+// line breaks as NewLine (CR LF); assigned text may use CR LF, LF or CR.
+//
+// Colours belong to the box, not to the text: typed text takes the colour at the insertion
+// point (or the one set by SetSelColor with nothing selected) and keeps it until someone
+// colours it again. They live in a ColorBuffer beside the document and are painted only on
+// the lines being laid out, so a 10 MB document opens and types as fast as a plain one.
+
+#include "core/ColorBuffer.h"
+#include "core/Rtf.h"
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <memory>
+
+namespace tarvane {
+
+// Arguments of the key events; setting `handled` (KeyDown) or `ascii` to 0 (KeyPress)
+// keeps the key from the box.
+struct KeyDownArgs {
+    int key = 0; // Qt::Key
+    Qt::KeyboardModifiers modifiers;
+    bool handled = false;
+};
+struct KeyPressArgs {
+    int ascii = 0; // the character typed; 13 for Enter
+    bool handled = false;
+};
+
+class RichTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget *parent = nullptr);
+    ~RichTextBox() override;
+
+    QString Text() const;
+    void SetText(const QString &text);
+    QString TextRTF() const;
+    void SetTextRTF(const QString &rtf);
+
+    int SelStart() const;
+    void SetSelStart(int pos); // collapses the selection
+    int SelLength() const;
+    void SetSelLength(int length); // from SelStart
+    void SetSelection(int first, int length); // caret at first + length
+    QString SelText() const;
+    void SetSelText(const QString &text); // caret after it, nothing selected
+    QString SelRTF() const;
+    void SetSelRTF(const QString &rtf);
+    QColor SelColor() const; // colour of the selection's first character, or of the caret
+    void SetSelColor(const QColor &color);
+
+    QString SelFontName() const;
+    void SetSelFontName(const QString &name);
+    double SelFontSize() const;
+    void SetSelFontSize(double points);
+    bool SelBold() const;
+    void SetSelBold(bool bold);
+    bool SelItalic() const;
+    void SetSelItalic(bool italic);
+
+    // 0: wrap at the box's right edge; any larger value: no wrapping.
+    int RightMargin() const;
+    void SetRightMargin(int margin);
+
+    // Plain text in and out; false when the file cannot be read or written.
+    bool LoadFile(const QString &path);
+    bool SaveFile(const QString &path) const;
+
+    int GetLineFromChar(int pos) const; // line number from 0
+    bool Locked() const;
+    void SetLocked(bool locked);
+    void SetFocus();
+
+    // The plain text length in positions (line breaks count one).
+    int TextLength() const;
+    // Colour of the character at pos (black past the end).
+    QColor ColorAt(int pos) const;
+    // The colouring of [first, first + length).
+    StyledText Styled(int first, int length) const;
+    RtfFont BoxFont() const;
+
+signals:
+    void Change();
+    void SelChange();
+    void Click();
+    void KeyDown(tarvane::KeyDownArgs &args);
+    void KeyPress(tarvane::KeyPressArgs &args);
+    void MouseDown(Qt::MouseButton button, const QPoint &pos);
+    void MouseMove(Qt::MouseButtons buttons, const QPoint &pos);
+    void DragOver(QDragMoveEvent *event);
+    void DragDrop(QDropEvent *event);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace tarvane
