@@ -9,6 +9,8 @@ namespace tarvane {
 struct FilterEntry {
     QString description;
     QStringList patterns; // "*.htm", "*.html"
+
+    friend bool operator==(const FilterEntry &, const FilterEntry &) = default;
 };
 
 QList<FilterEntry> ParseFilter(const QString &filter);

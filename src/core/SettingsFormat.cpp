@@ -1,0 +1,301 @@
+#include "core/SettingsFormat.h"
+
+#include <QSet>
+
+namespace tarvane::settings_format {
+
+namespace {
+
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Only spaces and tabs are trimmed, so every other character of a value is kept as written.
+QStringView TrimBlanks(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+bool IsLoneSurrogate(QStringView text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate())
+        return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
+void AppendCodeEscape(QString &out, QChar c) {
+    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+}
+
+// Escapes that every name and value needs; false when `c` is written as it is.
+bool AppendCommonEscape(QString &out, QStringView text, qsizetype i) {
+    const QChar c = text[i];
+    if (c == u'\\')
+        out += u"\\\\";
+    else if (c == u'\n')
+        out += u"\\n";
+    else if (c == u'\r')
+        out += u"\\r";
+    else if (c == u'\t')
+        out += u"\\t";
+    else if (c == u' ' && (i == 0 || i == text.size() - 1))
+        out += u"\\s";
+    else if (c.unicode() < 0x20 || c.unicode() == 0x7f || IsLoneSurrogate(text, i))
+        AppendCodeEscape(out, c);
+    else
+        return false;
+    return true;
+}
+
+QString Escape(QStringView text, bool isKey) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (AppendCommonEscape(out, text, i))
+            continue;
+        const QChar c = text[i];
+        const bool startsLikeSyntax = i == 0 && (c == u';' || c == u'#' || c == u'[');
+        if (isKey && (c == u'=' || startsLikeSyntax))
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+int HexValue(QChar c) {
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+// The code of "\uXXXX" whose hexadecimal digits start at `from`, or -1.
+int CodeEscapeAt(QStringView text, qsizetype from) {
+    if (from + 4 > text.size())
+        return -1;
+    int code = 0;
+    for (qsizetype i = from; i < from + 4; ++i) {
+        const int digit = HexValue(text[i]);
+        if (digit < 0)
+            return -1;
+        code = code * 16 + digit;
+    }
+    return code;
+}
+
+qsizetype UnescapedEquals(QStringView line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'\\')
+            ++i;
+        else if (line[i] == u'=')
+            return i;
+    }
+    return -1;
+}
+
+QList<QString> SplitLines(const QString &text) {
+    QList<QString> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+} // namespace
+
+QString EscapeName(QStringView text) {
+    return Escape(text, false);
+}
+QString EscapeKey(QStringView text) {
+    return Escape(text, true);
+}
+QString EscapeValue(QStringView text) {
+    return Escape(text, false);
+}
+
+QString Unescape(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\\' || i + 1 == text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = text[++i];
+        const int code = next == u'u' ? CodeEscapeAt(text, i + 1) : -1;
+        if (next == u'n')
+            out += u'\n';
+        else if (next == u'r')
+            out += u'\r';
+        else if (next == u't')
+            out += u'\t';
+        else if (next == u's')
+            out += u' ';
+        else if (code >= 0) {
+            out += QChar(char16_t(code));
+            i += 4;
+        } else
+            out += next;
+    }
+    return out;
+}
+
+SettingsText::Line SettingsText::ParseLine(const QString &raw) {
+    Line line;
+    line.raw = raw;
+    const QStringView text = TrimBlanks(raw);
+    if (text.isEmpty() || text.front() == u';' || text.front() == u'#')
+        return line;
+    if (text.front() == u'[') {
+        const bool closed = text.size() >= 2 && text.back() == u']';
+        line.kind = closed ? Kind::Header : Kind::BrokenHeader;
+        if (closed)
+            line.name = Unescape(TrimBlanks(text.sliced(1, text.size() - 2)));
+    } else {
+        const qsizetype equals = UnescapedEquals(text);
+        if (equals < 0)
+            return line;
+        line.kind = Kind::Pair;
+        line.name = Unescape(TrimBlanks(text.first(equals)));
+        line.value = Unescape(TrimBlanks(text.sliced(equals + 1)));
+    }
+    line.folded = line.name.toCaseFolded();
+    return line;
+}
+
+SettingsText::Line SettingsText::PairLine(const QString &key, const QString &value) {
+    return ParseLine(EscapeKey(key) + u'=' + EscapeValue(value));
+}
+
+SettingsText::Line SettingsText::HeaderLine(const QString &section) {
+    return ParseLine(u'[' + EscapeName(section) + u']');
+}
+
+SettingsText SettingsText::Parse(const QByteArray &bytes) {
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    SettingsText result;
+    for (const QString &raw : SplitLines(text))
+        result.lines_.append(ParseLine(raw));
+    return result;
+}
+
+QByteArray SettingsText::ToBytes() const {
+    QString text;
+    for (const Line &line : lines_)
+        text += line.raw + u'\n';
+    return text.toUtf8();
+}
+
+// Indexes of the key lines of every header named `foldedSection`, in file order.
+QList<int> SettingsText::PairsOf(const QString &foldedSection) const {
+    QList<int> pairs;
+    bool inside = false;
+    for (int i = 0; i < lines_.size(); ++i) {
+        const Line &line = lines_[i];
+        if (line.kind == Kind::Header)
+            inside = line.folded == foldedSection;
+        else if (line.kind == Kind::BrokenHeader)
+            inside = false;
+        else if (inside && line.kind == Kind::Pair)
+            pairs.append(i);
+    }
+    return pairs;
+}
+
+int SettingsText::LastHeaderOf(const QString &foldedSection) const {
+    for (int i = int(lines_.size()) - 1; i >= 0; --i) {
+        if (lines_[i].kind == Kind::Header && lines_[i].folded == foldedSection)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<QString> SettingsText::Value(const QString &section, const QString &key) const {
+    const QString foldedKey = key.toCaseFolded();
+    for (int i : PairsOf(section.toCaseFolded())) {
+        if (lines_[i].folded == foldedKey)
+            return lines_[i].value; // the first of duplicate keys wins
+    }
+    return std::nullopt;
+}
+
+SettingList SettingsText::Section(const QString &section) const {
+    SettingList pairs;
+    QSet<QString> seen;
+    for (int i : PairsOf(section.toCaseFolded())) {
+        const Line &line = lines_[i];
+        if (!seen.contains(line.folded)) { // the first of duplicate keys wins
+            seen.insert(line.folded);
+            pairs.append({line.name, line.value});
+        }
+    }
+    return pairs;
+}
+
+void SettingsText::Set(const QString &section, const QString &key, const QString &value) {
+    const QString foldedSection = section.toCaseFolded();
+    const QString foldedKey = key.toCaseFolded();
+    const QList<int> pairs = PairsOf(foldedSection);
+    for (int i : pairs) {
+        if (lines_[i].folded == foldedKey) {
+            lines_[i] = PairLine(lines_[i].name, value); // keeps the first spelling
+            return;
+        }
+    }
+    const int after = pairs.isEmpty() ? LastHeaderOf(foldedSection) : pairs.back();
+    if (after >= 0)
+        lines_.insert(after + 1, PairLine(key, value));
+    else
+        AppendSection(section, key, value);
+}
+
+void SettingsText::AppendSection(const QString &section, const QString &key, const QString &value) {
+    if (lines_.isEmpty())
+        lines_.append(ParseLine(QStringLiteral("; Tarvane Web Editor settings")));
+    if (!TrimBlanks(lines_.back().raw).isEmpty())
+        lines_.append(ParseLine(QString()));
+    lines_.append(HeaderLine(section));
+    lines_.append(PairLine(key, value));
+}
+
+bool SettingsText::RemoveSection(const QString &section) {
+    const QString foldedSection = section.toCaseFolded();
+    bool inside = false;
+    bool removed = false;
+    QList<Line> kept;
+    for (const Line &line : lines_) {
+        if (line.kind == Kind::Header)
+            inside = line.folded == foldedSection;
+        else if (line.kind == Kind::BrokenHeader)
+            inside = false;
+        if (inside)
+            removed = true;
+        else
+            kept.append(line);
+    }
+    lines_ = kept;
+    return removed;
+}
+
+} // namespace tarvane::settings_format

@@ -1,0 +1,67 @@
+#pragma once
+// The text form of the settings file, one line at a time:
+//
+//   ; a comment            (also "#"; blank lines are kept as they are)
+//   [Section name]
+//   Key=Value
+//
+// Names and values are written with backslash escapes so that any text survives:
+// "\\" a backslash, "\n" line feed, "\r" carriage return, "\t" tab, "\s" a space (used
+// for a leading or trailing space, which would otherwise be trimmed away), "\uXXXX" any
+// other control character or a lone surrogate, and in key names "\=" for "=" and a
+// leading "\;", "\#" or "\[". A backslash before any other character stands for that
+// character.
+//
+// Reading is forgiving: lines that are neither comments, headers nor "key=value" are
+// skipped; a "[" line without its closing "]" ends the current section, so the keys
+// after it are ignored until the next good header; keys before any header are ignored.
+// When a key appears twice in a section (or in two headers of the same name) the first
+// one wins. Unreadable lines stay in the file untouched when it is rewritten.
+
+#include "core/SettingsStore.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace tarvane::settings_format {
+
+QString EscapeName(QStringView text);
+QString EscapeKey(QStringView text);
+QString EscapeValue(QStringView text);
+QString Unescape(QStringView text);
+
+class SettingsText {
+public:
+    static SettingsText Parse(const QByteArray &bytes);
+    QByteArray ToBytes() const;
+
+    std::optional<QString> Value(const QString &section, const QString &key) const;
+    SettingList Section(const QString &section) const;
+    void Set(const QString &section, const QString &key, const QString &value);
+    // False when there was no such section.
+    bool RemoveSection(const QString &section);
+
+private:
+    enum class Kind { Other, Header, BrokenHeader, Pair };
+    struct Line {
+        Kind kind = Kind::Other;
+        QString raw;
+        QString name;   // section name of a header, key name of a pair
+        QString folded; // name in case-folded form
+        QString value;
+    };
+
+    static Line ParseLine(const QString &raw);
+    static Line PairLine(const QString &key, const QString &value);
+    static Line HeaderLine(const QString &section);
+    QList<int> PairsOf(const QString &foldedSection) const;
+    int LastHeaderOf(const QString &foldedSection) const;
+    void AppendSection(const QString &section, const QString &key, const QString &value);
+
+    QList<Line> lines_;
+};
+
+} // namespace tarvane::settings_format

@@ -1,0 +1,414 @@
+#include "core/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tarvane {
+namespace {
+
+QByteArray FileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Runs `body` in a child process and returns its exit code (-1 when it did not exit).
+template <class Body> int RunInChild(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(body()); // no destructors: the temporary folders belong to the parent
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("settings.ini"));
+    SettingsStore store{path};
+};
+
+TEST_F(SettingsStoreTest, NamesCompareWithoutRegardToCase) {
+    struct Case {
+        QString writeSection, writeKey, readSection, readKey;
+    };
+    const Case cases[] = {
+        {"Options", "Selection", "Options", "selection"},
+        {"Options", "Window_height", "Options", "Window_Height"},
+        {"Local Hyperlinks", "Item1", "Local HyperLinks", "ITEM1"},
+        {"Ärger", "Öl", "äRGER", "öL"},
+    };
+    for (const Case &c : cases) {
+        const QString value = c.writeSection + u'/' + c.writeKey;
+        store.WriteSetting(c.writeSection, c.writeKey, value);
+        EXPECT_EQ(store.ReadSetting(c.readSection, c.readKey, "missing"), value)
+            << c.readSection.toStdString() << "/" << c.readKey.toStdString();
+    }
+}
+
+TEST_F(SettingsStoreTest, FirstSpellingOfANameIsKept) {
+    store.WriteSetting("Options", "Window_height", "100");
+    store.WriteSetting("OPTIONS", "Window_Height", "200");
+    const SettingList expected{{"Window_height", "200"}};
+    EXPECT_EQ(store.ReadSection("options"), expected);
+    EXPECT_TRUE(FileBytes(path).contains("[Options]\nWindow_height=200\n"));
+}
+
+TEST_F(SettingsStoreTest, MissingKeysAndFilesGiveTheDefault) {
+    EXPECT_EQ(store.ReadSetting("Options", "Show Splash", "True"), "True");
+    EXPECT_TRUE(store.ReadSection("Options").isEmpty());
+    store.WriteSetting("Options", "Word Wrap", "False");
+    EXPECT_EQ(store.ReadSetting("Options", "Show Splash", "True"), "True");
+    EXPECT_EQ(store.ReadSetting("View", "Word Wrap", "x"), "x");
+}
+
+TEST_F(SettingsStoreTest, SectionsKeepTheirKeysInCreationOrder) {
+    store.WriteSetting("Recent Files", "RecentFile3", "c");
+    store.WriteSetting("View", "Color", "True");
+    store.WriteSetting("Recent Files", "RecentFile1", "a");
+    store.WriteSetting("Recent Files", "RecentFile2", "b");
+    store.WriteSetting("Recent Files", "RecentFile3", "c2");
+    const SettingList expected{{"RecentFile3", "c2"}, {"RecentFile1", "a"}, {"RecentFile2", "b"}};
+    EXPECT_EQ(store.ReadSection("recent files"), expected);
+
+    const QByteArray text = FileBytes(path);
+    EXPECT_LT(text.indexOf("[Recent Files]"), text.indexOf("[View]"));
+}
+
+TEST_F(SettingsStoreTest, DeleteSectionRemovesOnlyThatSection) {
+    store.WriteSetting("WWWBrowsers", "Browser1", "one");
+    store.WriteSetting("WWWBrowsers", "Browser2", "two");
+    store.WriteSetting("Personal", "Name", "Ann");
+    store.DeleteSection("wwwbrowsers");
+    EXPECT_TRUE(store.ReadSection("WWWBrowsers").isEmpty());
+    EXPECT_EQ(store.ReadSetting("WWWBrowsers", "Browser2", "gone"), "gone");
+    EXPECT_EQ(store.ReadSetting("Personal", "Name"), "Ann");
+
+    store.WriteSetting("WWWBrowsers", "Browser1", "new");
+    const SettingList expected{{"Browser1", "new"}};
+    EXPECT_EQ(store.ReadSection("WWWBrowsers"), expected);
+    store.DeleteSection("No Such Section");
+    EXPECT_EQ(store.ReadSetting("Personal", "Name"), "Ann");
+}
+
+TEST_F(SettingsStoreTest, DeletingFromNoFileCreatesNothing) {
+    store.DeleteSection("Options");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SettingsStoreTest, AwkwardTextsRoundTripAsValuesKeysAndSectionNames) {
+    const QString awkward[] = {
+        "",
+        "a=b=c",
+        ";not a comment",
+        "#not a comment",
+        "[Section]",
+        "x]",
+        "  two leading blanks",
+        "two trailing blanks  ",
+        " ",
+        "\t tab and blank \t",
+        "line1\nline2",
+        "dos\r\nline\r",
+        "back\\slash",
+        "\\n is not a line break",
+        "ends in a backslash\\",
+        "\\",
+        "\\u0041 is no letter A",
+        "ünïcödé 中文 \U0001F600",
+        QString(QChar(0)) + "nul and \x01\x1f\x7f",
+        QString(QChar(0xD800)) + "lone surrogates" + QChar(0xDC00),
+        QString(40000, u'v'),
+    };
+    int number = 0;
+    for (const QString &text : awkward) {
+        const QString key = QStringLiteral("Key%1").arg(++number);
+        store.WriteSetting("Values", key, text);
+        EXPECT_EQ(store.ReadSetting("Values", key, "missing"), text) << key.toStdString();
+        if (text.isEmpty())
+            continue;
+        store.WriteSetting("Keys", text, key);
+        store.WriteSetting(text, "Key", key);
+        EXPECT_EQ(store.ReadSetting("Keys", text, "missing"), key) << key.toStdString();
+        EXPECT_EQ(store.ReadSetting(text, "Key", "missing"), key) << key.toStdString();
+    }
+    SettingList expectedKeys;
+    number = 0;
+    for (const QString &text : awkward) {
+        const QString key = QStringLiteral("Key%1").arg(++number);
+        if (!text.isEmpty())
+            expectedKeys.append({text, key});
+    }
+    EXPECT_EQ(SettingsStore(path).ReadSection("Keys"), expectedKeys);
+}
+
+TEST_F(SettingsStoreTest, HandWrittenFilesAreRead) {
+    struct Case {
+        QByteArray file;
+        QString section, key, expected;
+    };
+    const Case cases[] = {
+        {"[S]\r\nK=V\r\n", "S", "K", "V"},
+        {"[S]\rK=V\r", "S", "K", "V"},
+        {"\xEF\xBB\xBF[S]\nK=V", "S", "K", "V"},
+        {"  [ S ]  \n  K  =  V  \n", "S", "K", "V"},
+        {"[S]\nK=a\\nb\\s\n", "S", "K", "a\nb "},
+        {"[S]\nK=a = b\n", "S", "K", "a = b"},
+        {"[S]\nK=\n", "S", "K", ""},
+        {"[S]\n; K=comment\n# K=comment\nK=V\n", "S", "K", "V"},
+        {"[S]\nK=first\nK=second\n", "S", "K", "first"},
+        {"[S]\nK=first\n[T]\n[S]\nK=second\nL=2\n", "S", "L", "2"},
+        {"[S]\nK=first\n[T]\n[S]\nK=second\n", "S", "K", "first"},
+    };
+    for (const Case &c : cases) {
+        WriteBytes(path, c.file);
+        EXPECT_EQ(store.ReadSetting(c.section, c.key, "missing"), c.expected) << c.file.data();
+    }
+}
+
+TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsAndStillTakesWrites) {
+    QByteArray junk("\x00\x01\xff\xfe\x80garbage\x00[=]\xc3\x28\n", 18);
+    for (int i = 0; i < 256; ++i)
+        junk.append(char(i));
+    // Junk lines that hold a "=" would count as keys inside a section, so the junk lies
+    // before the first header and after unclosed ones.
+    const QByteArray damaged = junk +
+                               "\norphan=before any header\n[Good]\nA=1\n"
+                               "line without equals sign\nA=2\n[Broken\nB=lost\n" +
+                               junk + "\n" + QByteArray(2'000'000, 'x') +
+                               "\n[Good]\nC=3\n[Unclosed with junk after" + junk;
+    WriteBytes(path, damaged);
+
+    EXPECT_EQ(store.ReadSetting("Good", "A", "d"), "1");
+    EXPECT_EQ(store.ReadSetting("Good", "B", "d"), "d");
+    EXPECT_EQ(store.ReadSetting("Good", "C", "d"), "3");
+    EXPECT_EQ(store.ReadSetting("Broken", "B", "d"), "d");
+    EXPECT_EQ(store.ReadSetting("", "orphan", "d"), "d");
+
+    store.WriteSetting("Good", "D", "4");
+    store.WriteSetting("New", "E", "5");
+    const SettingList expected{{"A", "1"}, {"C", "3"}, {"D", "4"}};
+    EXPECT_EQ(store.ReadSection("Good"), expected);
+    EXPECT_EQ(store.ReadSetting("New", "E"), "5");
+    EXPECT_TRUE(FileBytes(path).contains(QByteArray(2'000'000, 'x')));
+}
+
+TEST_F(SettingsStoreTest, TwoStoresOnOneFileKeepEachOthersKeys) {
+    SettingsStore other(path);
+    SettingList expected;
+    for (int i = 0; i < 20; ++i) {
+        store.WriteSetting("Shared", QStringLiteral("a%1").arg(i), "x");
+        other.WriteSetting("SHARED", QStringLiteral("b%1").arg(i), "y");
+        expected.append({QStringLiteral("a%1").arg(i), "x"});
+        expected.append({QStringLiteral("b%1").arg(i), "y"});
+    }
+    EXPECT_EQ(store.ReadSection("Shared"), expected);
+    other.DeleteSection("Shared");
+    EXPECT_TRUE(store.ReadSection("Shared").isEmpty());
+}
+
+TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceKeepEveryKey) {
+    constexpr int kKeys = 100;
+    pid_t children[2];
+    for (int writer = 0; writer < 2; ++writer) {
+        children[writer] = fork();
+        if (children[writer] == 0) {
+            SettingsStore mine(path);
+            for (int i = 0; i < kKeys; ++i)
+                mine.WriteSetting("Race", QStringLiteral("w%1k%2").arg(writer).arg(i), "v");
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(store.ReadSection("Race").size(), 2 * kKeys);
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
+TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {
+    QTemporaryDir top;
+    QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
+    const QString folder = top.filePath("locked");
+    QDir().mkpath(folder);
+    const QString path = folder + "/settings.ini";
+    SettingsStore(path).WriteSetting("Options", "Uppercase", "True");
+    const QByteArray before = FileBytes(path);
+    QFile::setPermissions(folder,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+
+    // root may write anywhere, so the attempt runs as an ordinary user.
+    const int exitCode = RunInChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 77;
+        SettingsStore store(path);
+        store.WriteSetting("Options", "Uppercase", "False");
+        store.WriteSetting("Other", "Key", "Value");
+        store.DeleteSection("Options");
+        return store.ReadSetting("Options", "Uppercase") == "True" ? 0 : 1;
+    });
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (exitCode == 77)
+        GTEST_SKIP() << "cannot drop root rights";
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(SettingsStorePlace, DefaultFilePathFollowsTheEnvironment) {
+    const QString home = QDir::homePath();
+    struct Case {
+        QByteArray configDir, xdgHome;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/tmp/tarvane", "/xdg", "/tmp/tarvane/settings.ini"},
+        {QByteArray(), "/xdg", "/xdg/Tarvane Web Editor/settings.ini"},
+        {"", "/xdg", "/xdg/Tarvane Web Editor/settings.ini"},
+        {QByteArray(), "", home + "/.config/Tarvane Web Editor/settings.ini"},
+        {QByteArray(), QByteArray(), home + "/.config/Tarvane Web Editor/settings.ini"},
+    };
+    for (const Case &c : cases) {
+        ScopedEnv config("TARVANE_CONFIG_DIR", c.configDir);
+        ScopedEnv xdg("XDG_CONFIG_HOME", c.xdgHome);
+        EXPECT_EQ(SettingsStore::defaultFilePath(), c.expected);
+    }
+}
+
+TEST(SettingsStoreGlobal, SetSettingsFileRedirectsEveryShorthand) {
+    QTemporaryDir dir;
+    SettingsStore &global = Settings();
+    SetSettingsFile(dir.filePath("one.ini"));
+    WriteBool("View", "Color", true);
+    WriteInt("Colors", "ViewGreen", -64);
+    WriteSetting("Version", "Version", SingleText(0.8));
+    EXPECT_EQ(global.filePath(), dir.filePath("one.ini"));
+    EXPECT_TRUE(ReadBool("view", "color", false));
+    EXPECT_EQ(ReadInt("COLORS", "viewgreen", 0), -64);
+    EXPECT_EQ(ReadSetting("Version", "Version"), "0.8");
+    EXPECT_EQ(ReadSection("Colors").size(), 1);
+
+    SetSettingsFile(dir.filePath("two.ini"));
+    EXPECT_FALSE(ReadBool("View", "Color", false));
+    EXPECT_EQ(ReadInt("Colors", "ViewBlue", 128), 128);
+    WriteSetting("Colors", "ViewBlue", "junk");
+    EXPECT_EQ(ReadInt("Colors", "ViewBlue", 128), 128);
+    DeleteSection("Colors");
+    EXPECT_TRUE(ReadSection("Colors").isEmpty());
+    SetSettingsFile(SettingsStore::defaultFilePath());
+}
+
+TEST(SettingsValues, BoolText) {
+    EXPECT_EQ(BoolText(true), "True");
+    EXPECT_EQ(BoolText(false), "False");
+}
+
+TEST(SettingsValues, TextToBool) {
+    struct Case {
+        QString text;
+        bool defaultValue, expected;
+    };
+    const Case cases[] = {
+        {"True", false, true},   {"true", false, true},  {"TRUE", false, true},
+        {" True ", false, true}, {"False", true, false}, {"fAlSe", true, false},
+        {"1", false, true},      {"-1", false, true},    {"0.5", false, true},
+        {"0", true, false},      {"0.0", true, false},   {"yes", true, true},
+        {"yes", false, false},   {"", true, true},       {"", false, false},
+        {"Truee", false, false}, {"1 0", true, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextToBool(c.text, c.defaultValue), c.expected) << c.text.toStdString();
+}
+
+TEST(SettingsValues, TextToInt) {
+    struct Case {
+        QString text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"-1", -1},
+        {"+7", 7},
+        {" 42 ", 42},
+        {"0", 0},
+        {"1234.5", 1235},
+        {"1234.4", 1234},
+        {"-2.5", -3},
+        {"7680.75", 7681},
+        {"1e3", 1000},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -99},
+        {"1e20", -99},
+        {"", -99},
+        {"abc", -99},
+        {"12abc", -99},
+        {"0x10", -99},
+        {"1,5", -99},
+        {"inf", -99},
+        {"nan", -99},
+        {"None", -99},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextToInt(c.text, -99), c.expected) << c.text.toStdString();
+}
+
+TEST(SettingsValues, SingleTextIsShortDecimalWithoutExponent) {
+    struct Case {
+        double value;
+        QString expected;
+    };
+    const Case cases[] = {
+        {0.8, "0.8"},       {1500, "1500"},
+        {7680.5, "7680.5"}, {-1, "-1"},
+        {0, "0"},           {-0.0, "0"},
+        {0.1, "0.1"},       {1e10, "10000000000"},
+        {1e-5, "0.00001"},  {14400.25, "14400.25"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SingleText(c.value), c.expected) << c.value;
+
+    for (double value : {3.14159265358979, 123456789.0, 1e30, 1.5e-30, -98765.4321}) {
+        const QString text = SingleText(value);
+        EXPECT_FALSE(text.contains(u'e')) << text.toStdString();
+        EXPECT_EQ(float(TextToNumber(text, 0)), float(value)) << text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace tarvane
