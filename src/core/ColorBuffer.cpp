@@ -80,12 +80,18 @@ void ColorBuffer::read(int pos, int length, std::vector<Index> &out) const {
 }
 
 void ColorBuffer::write(int pos, const Index *colors, int n) {
-    for (int i = 0; i < n; ++i) {
-        const int p = pos + i;
-        if (p < 0 || p >= size())
-            continue;
-        data_[p < gapStart_ ? p : p + (gapEnd_ - gapStart_)] = colors[i];
+    const int first = std::clamp(pos, 0, size());
+    const int last = std::clamp(pos + std::max(n, 0), first, size());
+    const Index *src = colors + (first - pos);
+    const int gap = gapEnd_ - gapStart_;
+    const int beforeGap = std::min(last, gapStart_);
+    if (first < beforeGap) {
+        std::memcpy(data_.data() + first, src, beforeGap - first);
+        src += beforeGap - first;
     }
+    const int afterFirst = std::max(first, gapStart_);
+    if (afterFirst < last)
+        std::memcpy(data_.data() + afterFirst + gap, src, last - afterFirst);
 }
 
 void ColorBuffer::reset(int size, Index c) {

@@ -45,7 +45,7 @@ public:
     int SelStart() const;
     void SetSelStart(int pos); // collapses the selection
     int SelLength() const;
-    void SetSelLength(int length); // from SelStart
+    void SetSelLength(int length);            // from SelStart
     void SetSelection(int first, int length); // caret at first + length
     QString SelText() const;
     void SetSelText(const QString &text); // caret after it, nothing selected
@@ -100,9 +100,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     struct Private;

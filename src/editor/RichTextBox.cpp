@@ -1,0 +1,329 @@
+#include "editor/RichTextBox.h"
+
+#include "core/TextHelpers.h"
+#include "editor/RichTextBoxPrivate.h"
+
+#include <QFontDatabase>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace tarvane {
+
+namespace {
+
+bool IsLineBreak(QChar c) {
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Document text with its paragraph separators written as `lineBreak`.
+QString WithLineBreaks(const QString &raw, const QString &lineBreak) {
+    QString out;
+    out.reserve(raw.size() + raw.size() / 16);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (!IsLineBreak(raw[i]))
+            continue;
+        out.append(QStringView(raw).sliced(from, i - from));
+        out.append(lineBreak);
+        from = i + 1;
+    }
+    out.append(QStringView(raw).sliced(from));
+    return out;
+}
+
+// CR LF, LF and CR each become one '\n'; colours (when given) follow their characters.
+void NormalizeLineBreaks(QString &text, std::vector<std::uint8_t> *colors) {
+    if (!text.contains(QLatin1Char('\r')))
+        return;
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            c = QLatin1Char('\n');
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        }
+        if (colors && out < static_cast<qsizetype>(colors->size()) &&
+            i < static_cast<qsizetype>(colors->size()))
+            (*colors)[out] = (*colors)[i];
+        text[out++] = c;
+    }
+    text.truncate(out);
+    if (colors)
+        colors->resize(out, 0);
+}
+
+QString ToBoxText(QString text) {
+    NormalizeLineBreaks(text, nullptr);
+    return text;
+}
+
+} // namespace
+
+// ---- inner state ----
+
+RichTextBox::Private::Private(RichTextBox *box)
+    : q(box), painter(box->document(), colors, palette) {}
+
+void RichTextBox::Private::onContentsChange(int pos, int removed, int added) {
+    if (loading)
+        return;
+    // Qt may count the final paragraph separator in both numbers: trust the lengths.
+    const int oldSize = colors.size();
+    const int newSize = q->document()->characterCount() - 1;
+    pos = std::clamp(pos, 0, oldSize);
+    removed = std::clamp(removed, 0, oldSize - pos);
+    added = removed + (newSize - oldSize);
+    if (added < 0) {
+        removed -= added;
+        added = 0;
+        pos = std::min(pos, oldSize - removed);
+    }
+    colors.replace(pos, removed, added, insertionColor(pos, removed));
+    pendingColor = -1;
+    painter.textChanged(pos, added);
+}
+
+ColorBuffer::Index RichTextBox::Private::insertionColor(int pos, int removed) const {
+    if (pendingColor >= 0 && pendingPos == pos)
+        return static_cast<ColorBuffer::Index>(pendingColor);
+    if (removed > 0) // a replaced selection passes on the colour of its first character
+        return colors.at(pos);
+    return pos > 0 ? colors.at(pos - 1) : 0;
+}
+
+bool RichTextBox::Private::hasPendingColor() const {
+    const QTextCursor cursor = q->textCursor();
+    return pendingColor >= 0 && !cursor.hasSelection() && cursor.position() == pendingPos;
+}
+
+void RichTextBox::Private::onCursorMoved() {
+    if (!hasPendingColor())
+        pendingColor = -1;
+    const QTextCursor cursor = q->textCursor();
+    if (cursor.anchor() == lastAnchor && cursor.position() == lastPosition)
+        return;
+    lastAnchor = cursor.anchor();
+    lastPosition = cursor.position();
+    emit q->SelChange();
+}
+
+void RichTextBox::Private::load(const StyledText &styled) {
+    const std::vector<ColorBuffer::Index> mapped = mapColors(styled);
+    QTextDocument *doc = q->document();
+    loading = true;
+    doc->setUndoRedoEnabled(false);
+    q->setPlainText(styled.text);
+    doc->setUndoRedoEnabled(true);
+    loading = false;
+    colors.reset(q->TextLength(), 0);
+    colors.write(0, mapped.data(), static_cast<int>(mapped.size()));
+    pendingColor = -1;
+    painter.invalidateAll();
+    q->viewport()->update();
+    emit q->Change();
+}
+
+std::vector<ColorBuffer::Index> RichTextBox::Private::mapColors(const StyledText &styled) {
+    std::vector<ColorBuffer::Index> table;
+    table.reserve(styled.palette.size());
+    for (const RtfColor &c : styled.palette)
+        table.push_back(palette.indexOf(c));
+    std::vector<ColorBuffer::Index> out(styled.text.size(), 0);
+    const std::size_t n = std::min(out.size(), styled.colors.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t c = styled.colors[i];
+        out[i] = c < table.size() ? table[c] : 0;
+    }
+    return out;
+}
+
+void RichTextBox::Private::setColors(int first, const std::vector<ColorBuffer::Index> &values) {
+    colors.write(first, values.data(), static_cast<int>(values.size()));
+    painter.invalidateRange(first, static_cast<int>(values.size()));
+    q->viewport()->update();
+}
+
+void RichTextBox::Private::fillColor(int first, int length, ColorBuffer::Index color) {
+    colors.fill(first, length, color);
+    painter.invalidateRange(first, length);
+    q->viewport()->update();
+}
+
+QString RichTextBox::Private::rawText(int first, int length) const {
+    const int total = q->TextLength();
+    first = clampPos(first);
+    const int last = std::clamp(first + std::max(length, 0), first, total);
+    if (first == 0 && last == total)
+        return q->document()->toRawText().left(total);
+    QTextCursor cursor(q->document());
+    cursor.setPosition(first);
+    cursor.setPosition(last, QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+int RichTextBox::Private::clampPos(int pos) const {
+    return std::clamp(pos, 0, q->TextLength());
+}
+
+// ---- the box ----
+
+RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), d(new Private(this)) {
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QTextDocument *doc = document();
+    connect(doc, &QTextDocument::contentsChange, this,
+            [this](int pos, int removed, int added) { d->onContentsChange(pos, removed, added); });
+    connect(doc, &QTextDocument::contentsChanged, this, [this] {
+        if (!d->loading)
+            emit Change();
+    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { d->onCursorMoved(); });
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { d->onCursorMoved(); });
+}
+
+RichTextBox::~RichTextBox() = default;
+
+QString RichTextBox::Text() const {
+    return WithLineBreaks(d->rawText(0, TextLength()), NewLine);
+}
+
+void RichTextBox::SetText(const QString &text) {
+    StyledText styled;
+    styled.text = ToBoxText(text);
+    d->load(styled);
+}
+
+QString RichTextBox::TextRTF() const {
+    return WriteRtf(Styled(0, TextLength()), BoxFont(), RtfExtent::Complete);
+}
+
+void RichTextBox::SetTextRTF(const QString &rtf) {
+    StyledText styled = ReadRtf(rtf);
+    NormalizeLineBreaks(styled.text, &styled.colors);
+    d->load(styled);
+}
+
+int RichTextBox::SelStart() const {
+    return textCursor().selectionStart();
+}
+
+void RichTextBox::SetSelStart(int pos) {
+    SetSelection(pos, 0);
+}
+
+int RichTextBox::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichTextBox::SetSelLength(int length) {
+    SetSelection(SelStart(), length);
+}
+
+void RichTextBox::SetSelection(int first, int length) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(d->clampPos(first));
+    cursor.setPosition(d->clampPos(first + length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichTextBox::SelText() const {
+    return WithLineBreaks(textCursor().selectedText(), NewLine);
+}
+
+void RichTextBox::SetSelText(const QString &text) {
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(ToBoxText(text));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+QString RichTextBox::SelRTF() const {
+    return WriteRtf(Styled(SelStart(), SelLength()), BoxFont(), RtfExtent::Selection);
+}
+
+void RichTextBox::SetSelRTF(const QString &rtf) {
+    StyledText styled = ReadRtf(rtf);
+    NormalizeLineBreaks(styled.text, &styled.colors);
+    const std::vector<ColorBuffer::Index> mapped = d->mapColors(styled);
+    const int first = SelStart();
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(styled.text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    d->setColors(first, mapped);
+}
+
+QColor RichTextBox::SelColor() const {
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return d->palette.color(d->colors.at(cursor.selectionStart()));
+    if (d->hasPendingColor())
+        return d->palette.color(static_cast<ColorBuffer::Index>(d->pendingColor));
+    return d->palette.color(d->insertionColor(cursor.position(), 0));
+}
+
+void RichTextBox::SetSelColor(const QColor &color) {
+    const ColorBuffer::Index index = d->palette.indexOf(color);
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        d->fillColor(SelStart(), SelLength(), index);
+        return;
+    }
+    d->pendingColor = index;
+    d->pendingPos = cursor.position();
+}
+
+int RichTextBox::TextLength() const {
+    return std::max(document()->characterCount() - 1, 0);
+}
+
+QColor RichTextBox::ColorAt(int pos) const {
+    return d->palette.color(d->colors.at(pos));
+}
+
+StyledText RichTextBox::Styled(int first, int length) const {
+    first = d->clampPos(first);
+    length = std::clamp(length, 0, TextLength() - first);
+    StyledText styled;
+    styled.text = WithLineBreaks(d->rawText(first, length), QStringLiteral("\n"));
+    std::vector<ColorBuffer::Index> indices;
+    d->colors.read(first, length, indices);
+    // Only the colours in use go into the table, in the box's order; black stays first.
+    bool used[BoxPalette::MaxColors] = {};
+    for (ColorBuffer::Index c : indices)
+        used[c] = true;
+    std::uint8_t table[BoxPalette::MaxColors] = {};
+    for (int c = 1; c < BoxPalette::MaxColors; ++c) {
+        if (!used[c])
+            continue;
+        table[c] = static_cast<std::uint8_t>(styled.palette.size());
+        styled.palette.push_back(d->palette.rtfColor(static_cast<ColorBuffer::Index>(c)));
+    }
+    styled.colors.resize(indices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        styled.colors[i] = table[indices[i]];
+    return styled;
+}
+
+int RichTextBox::GetLineFromChar(int pos) const {
+    return document()->findBlock(d->clampPos(pos)).blockNumber();
+}
+
+bool RichTextBox::Locked() const {
+    return isReadOnly();
+}
+
+void RichTextBox::SetLocked(bool locked) {
+    setReadOnly(locked);
+}
+
+void RichTextBox::SetFocus() {
+    setFocus();
+}
+
+} // namespace tarvane

@@ -1,0 +1,213 @@
+// The text box's font, wrapping, files and events.
+#include "editor/RichTextBox.h"
+
+#include "editor/RichTextBoxPrivate.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace tarvane {
+
+namespace {
+
+// Lines formatted beyond the last visible one, so that short scrolls find them ready.
+constexpr int LinesBelowView = 20;
+
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The character a key press types (13 for Enter), or 0 for keys that type none.
+int TypedCharacter(const QKeyEvent *event) {
+    if (IsEnter(event->key()))
+        return 13;
+    const QString text = event->text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+} // namespace
+
+// ---- font ----
+
+QString RichTextBox::SelFontName() const {
+    return font().family();
+}
+
+void RichTextBox::SetSelFontName(const QString &name) {
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+}
+
+double RichTextBox::SelFontSize() const {
+    const double size = font().pointSizeF();
+    return size > 0 ? size : QFontInfo(font()).pointSizeF();
+}
+
+void RichTextBox::SetSelFontSize(double points) {
+    if (points <= 0)
+        return;
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+bool RichTextBox::SelBold() const {
+    return font().bold();
+}
+
+void RichTextBox::SetSelBold(bool bold) {
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+bool RichTextBox::SelItalic() const {
+    return font().italic();
+}
+
+void RichTextBox::SetSelItalic(bool italic) {
+    QFont f = font();
+    f.setItalic(italic);
+    setFont(f);
+}
+
+RtfFont RichTextBox::BoxFont() const {
+    RtfFont rtf;
+    rtf.name = SelFontName();
+    rtf.pointSize = SelFontSize();
+    rtf.bold = SelBold();
+    rtf.italic = SelItalic();
+    return rtf;
+}
+
+// ---- wrapping ----
+
+int RichTextBox::RightMargin() const {
+    return d->rightMargin;
+}
+
+void RichTextBox::SetRightMargin(int margin) {
+    d->rightMargin = std::max(margin, 0);
+    setLineWrapMode(d->rightMargin == 0 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+// ---- files ----
+
+bool RichTextBox::LoadFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    SetText(QString::fromUtf8(bytes));
+    return true;
+}
+
+bool RichTextBox::SaveFile(const QString &path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = Styled(0, TextLength()).text.toUtf8();
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.flush();
+}
+
+// ---- events ----
+
+void RichTextBox::keyPressEvent(QKeyEvent *event) {
+    KeyDownArgs down{event->key(), event->modifiers(), false};
+    emit KeyDown(down);
+    if (down.handled) {
+        event->accept();
+        return;
+    }
+    const int typed = TypedCharacter(event);
+    int ascii = typed;
+    if (typed != 0) {
+        KeyPressArgs press{typed, false};
+        emit KeyPress(press);
+        if (press.handled || press.ascii == 0) {
+            event->accept();
+            return;
+        }
+        ascii = press.ascii;
+    }
+    const bool enter = ascii == 13;
+    if (ascii == typed && !(enter && event->modifiers() & Qt::ShiftModifier)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // A changed character, or Shift+Enter, which would otherwise put a line separator in
+    // the text instead of an ordinary line break.
+    const Qt::Key key = enter ? Qt::Key_Return : static_cast<Qt::Key>(event->key());
+    QKeyEvent replaced(QEvent::KeyPress, key, event->modifiers() & ~Qt::ShiftModifier,
+                       enter ? QStringLiteral("\r") : QString(QChar(ascii)));
+    QPlainTextEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent *event) {
+    emit MouseDown(event->button(), event->position().toPoint());
+    d->leftButtonDown = event->button() == Qt::LeftButton;
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent *event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && d->leftButtonDown) {
+        d->leftButtonDown = false;
+        emit Click();
+    }
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent *event) {
+    emit MouseMove(event->buttons(), event->position().toPoint());
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void RichTextBox::dragEnterEvent(QDragEnterEvent *event) {
+    QPlainTextEdit::dragEnterEvent(event);
+    if (isSignalConnected(QMetaMethod::fromSignal(&RichTextBox::DragOver)))
+        emit DragOver(event);
+}
+
+void RichTextBox::dragMoveEvent(QDragMoveEvent *event) {
+    QPlainTextEdit::dragMoveEvent(event);
+    emit DragOver(event);
+}
+
+void RichTextBox::dropEvent(QDropEvent *event) {
+    // Whoever listens to DragDrop takes over the drop entirely.
+    if (isSignalConnected(QMetaMethod::fromSignal(&RichTextBox::DragDrop))) {
+        emit DragDrop(event);
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
+}
+
+void RichTextBox::resizeEvent(QResizeEvent *event) {
+    QPlainTextEdit::resizeEvent(event);
+}
+
+void RichTextBox::paintEvent(QPaintEvent *event) {
+    // Colour the lines about to be painted (and a few below) before Qt paints them.
+    const QTextBlock first = firstVisibleBlock();
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->height();
+    int count = 0;
+    for (QTextBlock block = first; block.isValid(); block = block.next(), ++count)
+        if (blockBoundingGeometry(block).translated(offset).top() > bottom)
+            break;
+    d->painter.formatLines(first, count + LinesBelowView);
+    QPlainTextEdit::paintEvent(event);
+}
+
+} // namespace tarvane

@@ -1,0 +1,43 @@
+#pragma once
+// The inner state of a RichTextBox, shared by its source files.
+
+#include "editor/BoxPalette.h"
+#include "editor/LazyColourPainter.h"
+#include "editor/RichTextBox.h"
+
+namespace tarvane {
+
+struct RichTextBox::Private {
+    explicit Private(RichTextBox *box);
+
+    // Keeps the colours in step with a change of the text.
+    void onContentsChange(int pos, int removed, int added);
+    // The colour that text inserted at pos (replacing `removed` characters) takes.
+    ColorBuffer::Index insertionColor(int pos, int removed) const;
+    bool hasPendingColor() const;
+    void onCursorMoved();
+
+    // Replaces the whole content without undo history; colours from styled.
+    void load(const StyledText &styled);
+    // The indices of this box for the colours of styled.
+    std::vector<ColorBuffer::Index> mapColors(const StyledText &styled);
+    void setColors(int first, const std::vector<ColorBuffer::Index> &colors);
+    void fillColor(int first, int length, ColorBuffer::Index color);
+    // The raw document text of [first, first + length).
+    QString rawText(int first, int length) const;
+    int clampPos(int pos) const;
+
+    RichTextBox *q;
+    ColorBuffer colors;
+    BoxPalette palette;
+    LazyColourPainter painter;
+    bool loading = false;
+    int pendingColor = -1; // set by SetSelColor with nothing selected
+    int pendingPos = -1;   // caret position it was set at
+    int lastAnchor = -1;
+    int lastPosition = -1;
+    bool leftButtonDown = false;
+    int rightMargin = 0;
+};
+
+} // namespace tarvane
