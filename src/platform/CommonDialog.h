@@ -42,6 +42,8 @@ public:
 CommonDialog &Dialogs();
 // Replaces the service (not owned); nullptr restores the Qt one.
 void SetCommonDialog(CommonDialog *dialogs);
+// The service set with SetCommonDialog, or nullptr while the Qt one is in use.
+CommonDialog *InstalledCommonDialog();
 
 // The parent for the Qt dialogs (the main frame); may be null.
 void SetDialogParent(QWidget *parent);

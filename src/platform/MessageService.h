@@ -24,5 +24,7 @@ public:
 MessageService &Messages();
 // Replaces the service (not owned); nullptr restores the Qt one.
 void SetMessageService(MessageService *service);
+// The service set with SetMessageService, or nullptr while the Qt one is in use.
+MessageService *InstalledMessageService();
 
 } // namespace tarvane

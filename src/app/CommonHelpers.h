@@ -1,0 +1,38 @@
+#pragma once
+// Helpers every window of the editor shares: the main frame, centring dialogs over it,
+// opening a help topic and the warning that the user can switch off for good.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tarvane {
+
+class WarningDialog;
+
+// The main frame. Setting it also makes it the parent of the message boxes and common
+// dialogs (SetDialogParent).
+void SetMainWindow(QWidget *mainWindow);
+QWidget *MainWindow();
+
+// Moves a dialog so that its centre lies over the centre of the main frame:
+//   left = frame left + frame width / 2 - dialog width / 2 (top likewise),
+// with the main frame's outer geometry and the dialog's inner size. Call it once the
+// dialog has its size. Does nothing while there is no main frame.
+void CenterOnMainWindow(QWidget *dialog);
+
+// Opens the help window at the topic indexed under keyword.
+void ShowHelpTopic(const QString &keyword);
+
+// Shows a warning the user can switch off: nothing when "Warnings"/key is "False",
+// otherwise the warning dialog, modally, with title as caption and message as text.
+void ShowWarning(const QString &message, const QString &title, const QString &key);
+
+// Runs the warning dialog for ShowWarning. The default runs it modally (exec()). Tests
+// install their own runner to answer the real dialog: tick its check box, press Ok or
+// close it. Returns the runner that was in place; an empty function restores the default.
+using WarningDialogRunner = std::function<void(WarningDialog &)>;
+WarningDialogRunner SetWarningDialogRunner(WarningDialogRunner runner);
+
+} // namespace tarvane

@@ -1,0 +1,43 @@
+#pragma once
+// frmWarning: a warning with a "Disable this prompt" check box. Ok with the box ticked
+// switches the warning off for good ("Warnings"/key = "False"); closing the dialog by its
+// frame leaves the setting alone. Shown by ShowWarning (app/CommonHelpers.h).
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace tarvane {
+
+class WarningDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit WarningDialog(QWidget *parent = nullptr);
+
+    // Caption, message and the "Warnings" key the check box switches off.
+    void setWarning(const QString &message, const QString &title, const QString &key);
+    QString settingName() const;
+
+    QLabel *iconLabel() const { return picWarning_; }
+    QLabel *messageLabel() const { return lblWarning_; }
+    QCheckBox *disableBox() const { return chkDisable_; }
+    QPushButton *okButton() const { return cmdOk_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void fitToText();
+    void onOk();
+
+    QLabel *picWarning_ = nullptr;
+    QLabel *lblWarning_ = nullptr;
+    QLabel *lblSettingName_ = nullptr;
+    QCheckBox *chkDisable_ = nullptr;
+    QPushButton *cmdOk_ = nullptr;
+};
+
+} // namespace tarvane

@@ -1,0 +1,153 @@
+#include "platform/QtCommonDialog.h"
+
+#include "core/FileFilter.h"
+#include "platform/HelpWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+
+namespace tarvane {
+
+QtCommonDialog::QtCommonDialog() = default;
+
+QtCommonDialog::~QtCommonDialog() {
+    // Widgets and the printer cannot be destroyed once the application object is gone
+    // (the default instance lives until the process ends): leave them to the system then.
+    if (!QApplication::instance()) {
+        (void)printer_.release();
+        return;
+    }
+    delete helpWindow_.data();
+}
+
+namespace {
+
+// "*.*" means every file, also one without an extension, but Qt's wildcard needs a dot.
+// Once the dialog has applied a filter holding "*.*", its file model is told "*" instead.
+void MatchEverythingFor(QFileDialog &dialog, const QList<FilterEntry> &entries,
+                        const QString &selected) {
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    const int index = int(dialog.nameFilters().indexOf(selected));
+    if (model && index >= 0 && index < entries.size() &&
+        entries.at(index).patterns.contains(QStringLiteral("*.*")))
+        model->setNameFilters({QStringLiteral("*")});
+}
+
+void SelectFilter(QFileDialog &dialog, const QString &filter, int filterIndex) {
+    const QStringList filters = QtFilters(filter);
+    if (filters.isEmpty())
+        return;
+    const QList<FilterEntry> entries = ParseFilter(filter);
+    dialog.setNameFilters(filters);
+    const QString selected = filters.at(std::clamp(filterIndex, 1, int(filters.size())) - 1);
+    dialog.selectNameFilter(selected);
+    MatchEverythingFor(dialog, entries, selected);
+    // The user's choice: the dialog applies the filter first, then tells it.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [dialog = &dialog, entries](const QString &chosen) {
+                         MatchEverythingFor(*dialog, entries, chosen);
+                     });
+}
+
+} // namespace
+
+std::unique_ptr<QFileDialog> QtCommonDialog::BuildFileDialog(const FileDialogRequest &request,
+                                                             FileMode mode, QWidget *parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, request.title);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+    if (mode == FileMode::Open) {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        if (!request.defaultExt.isEmpty())
+            dialog->setDefaultSuffix(request.defaultExt);
+    }
+    SelectFilter(*dialog, request.filter, request.filterIndex);
+    if (!request.fileName.isEmpty())
+        dialog->selectFile(request.fileName);
+    return dialog;
+}
+
+static std::optional<QString> RunFileDialog(QFileDialog &dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+}
+
+std::optional<QString> QtCommonDialog::ShowOpen(const FileDialogRequest &request) {
+    return RunFileDialog(*BuildFileDialog(request, FileMode::Open, DialogParent()));
+}
+
+std::optional<QString> QtCommonDialog::ShowSave(const FileDialogRequest &request) {
+    return RunFileDialog(*BuildFileDialog(request, FileMode::Save, DialogParent()));
+}
+
+std::optional<FontChoice> QtCommonDialog::ShowFont(const FontChoice &initial) {
+    QFont font = initial.name.isEmpty() ? QApplication::font() : QFont(initial.name);
+    if (initial.size > 0)
+        font.setPointSizeF(initial.size);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    QFontDialog dialog(font, DialogParent());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
+}
+
+QPrinter *QtCommonDialog::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer_.get();
+}
+
+std::optional<int> QtCommonDialog::ShowPrinter() {
+    QPrintDialog dialog(printer(), DialogParent());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer()->copyCount();
+}
+
+HelpWindow *QtCommonDialog::helpWindow() const {
+    return helpWindow_.data();
+}
+
+HelpWindow &QtCommonDialog::EnsureHelpWindow() {
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow;
+    return *helpWindow_;
+}
+
+void QtCommonDialog::ShowHelp(HelpCommand command, const QString &key) {
+    HelpWindow &window = EnsureHelpWindow();
+    switch (command) {
+    case HelpCommand::Contents:
+        window.showContents();
+        break;
+    case HelpCommand::HelpOnHelp:
+        window.showHelpOnHelp();
+        break;
+    case HelpCommand::Keyword:
+        window.showKeyword(key);
+        break;
+    }
+}
+
+QtCommonDialog &QtDialogs() {
+    static QtCommonDialog dialogs;
+    return dialogs;
+}
+
+} // namespace tarvane

@@ -1,0 +1,38 @@
+#pragma once
+// Message boxes and input boxes shown with Qt's own dialogs, parented to DialogParent().
+
+#include "platform/MessageService.h"
+
+#include <QMessageBox>
+#include <memory>
+
+class QInputDialog;
+class QWidget;
+
+namespace tarvane {
+
+class QtMessageService : public MessageService {
+public:
+    MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon,
+                     const QString &title) override;
+    std::optional<QString> InputBox(const QString &prompt, const QString &title,
+                                    const QString &defaultText = QString()) override;
+
+    // The box MsgBox shows, ready to exec(): title, text, icon, the button set with the
+    // first button as default and Escape bound to Cancel where the set has one.
+    static std::unique_ptr<QMessageBox> BuildMessageBox(const QString &text, MsgButtons buttons,
+                                                        MsgIcon icon, const QString &title,
+                                                        QWidget *parent);
+    static std::unique_ptr<QInputDialog> BuildInputDialog(const QString &prompt,
+                                                          const QString &title,
+                                                          const QString &defaultText,
+                                                          QWidget *parent);
+
+    static QMessageBox::Icon QtIcon(MsgIcon icon);
+    // The buttons of a set in their order on screen (the first is the default).
+    static QList<QMessageBox::StandardButton> QtButtons(MsgButtons buttons);
+    // The answer for a pressed button; Cancel for one outside the sets.
+    static MsgAnswer AnswerFor(QMessageBox::StandardButton button);
+};
+
+} // namespace tarvane

@@ -1,0 +1,599 @@
+#include "app/CommonHelpers.h"
+#include "app/Twips.h"
+#include "core/FileFilter.h"
+#include "platform/HelpWindow.h"
+#include "platform/QtCommonDialog.h"
+#include "platform/QtMessageService.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace tarvane;
+
+namespace {
+
+// Calls answer with the next modal dialog once it is up (from inside its exec()).
+void AnswerNextModal(std::function<void(QWidget *)> answer, int triesLeft = 200) {
+    QTimer::singleShot(0, [answer = std::move(answer), triesLeft]() mutable {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            answer(modal);
+        else if (triesLeft > 0)
+            AnswerNextModal(std::move(answer), triesLeft - 1);
+    });
+}
+
+QAbstractButton *ButtonOf(QMessageBox *box, QMessageBox::StandardButton which) {
+    return box->button(which);
+}
+
+// ---- scripted services ----
+
+TEST(ScriptedMessagesTest, AnswersInOrderAndRecordsExactWording) {
+    ScriptedMessages messages;
+    ScopedMessageService use(messages);
+    messages.PushAnswer(MsgAnswer::No);
+    messages.PushAnswer(MsgAnswer::Cancel);
+    messages.PushInput(QStringLiteral("Netscape"));
+    messages.PushInput(std::nullopt);
+
+    EXPECT_EQ(Messages().MsgBox("Save changes?", MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                                "Tarvane Web Editor"),
+              MsgAnswer::No);
+    EXPECT_EQ(Messages().MsgBox("Again?", MsgButtons::OkCancel, MsgIcon::Question, "T2"),
+              MsgAnswer::Cancel);
+    EXPECT_EQ(Messages().InputBox("Name:", "Add Browser", "Mosaic"), QStringLiteral("Netscape"));
+    EXPECT_EQ(Messages().InputBox("Folder:", "New Folder"), std::nullopt);
+
+    ASSERT_EQ(messages.calls.size(), 4);
+    const MessageCall &first = messages.calls[0];
+    EXPECT_EQ(first.kind, MessageCall::Kind::MsgBox);
+    EXPECT_EQ(first.text, "Save changes?");
+    EXPECT_EQ(first.title, "Tarvane Web Editor");
+    EXPECT_EQ(first.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(first.buttons, MsgButtons::YesNoCancel);
+    const MessageCall &input = messages.calls[2];
+    EXPECT_EQ(input.kind, MessageCall::Kind::InputBox);
+    EXPECT_EQ(input.text, "Name:");
+    EXPECT_EQ(input.title, "Add Browser");
+    EXPECT_EQ(input.defaultText, "Mosaic");
+    EXPECT_EQ(messages.CountOf(MessageCall::Kind::InputBox), 2);
+    EXPECT_FALSE(messages.AnyUnexpected());
+}
+
+TEST(ScriptedMessagesTest, EmptyQueueGivesDefaultAndIsMarkedUnexpected) {
+    ScriptedMessages messages;
+    ScopedMessageService use(messages);
+    messages.defaultAnswer = MsgAnswer::Yes;
+    EXPECT_EQ(Messages().MsgBox("x", MsgButtons::YesNo, MsgIcon::None, "t"), MsgAnswer::Yes);
+    EXPECT_EQ(Messages().InputBox("p", "t"), std::nullopt);
+    ASSERT_EQ(messages.calls.size(), 2);
+    EXPECT_TRUE(messages.calls[0].unexpected);
+    EXPECT_TRUE(messages.calls[1].unexpected);
+    EXPECT_TRUE(messages.AnyUnexpected());
+}
+
+TEST(ScriptedMessagesTest, ScopesRestoreThePreviousService) {
+    MessageService *before = &Messages();
+    EXPECT_EQ(InstalledMessageService(), nullptr);
+    ScriptedMessages outer;
+    {
+        ScopedMessageService useOuter(outer);
+        ScriptedMessages inner;
+        {
+            ScopedMessageService useInner(inner);
+            EXPECT_EQ(&Messages(), &inner);
+        }
+        EXPECT_EQ(&Messages(), &outer);
+    }
+    EXPECT_EQ(&Messages(), before);
+    EXPECT_EQ(InstalledMessageService(), nullptr);
+}
+
+TEST(ScriptedDialogsTest, AnswersFromQueuesAndRecordsRequests) {
+    ScriptedDialogs dialogs;
+    ScopedCommonDialog use(dialogs);
+    dialogs.openResults.enqueue(QStringLiteral("/tmp/a.htm"));
+    dialogs.saveResults.enqueue(std::nullopt);
+    dialogs.fontResults.enqueue(FontChoice{"Courier", 12, true, false});
+    dialogs.printerResults.enqueue(3);
+
+    FileDialogRequest open{"Open", "HTML|*.htm;*.html|All Files|*.*", 2, "start.htm", ""};
+    EXPECT_EQ(Dialogs().ShowOpen(open), QStringLiteral("/tmp/a.htm"));
+    FileDialogRequest save{"Save As", "HTML|*.htm", 1, "", "HTML"};
+    EXPECT_EQ(Dialogs().ShowSave(save), std::nullopt);
+    const auto font = Dialogs().ShowFont(FontChoice{"Arial", 10, false, true});
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->name, "Courier");
+    EXPECT_EQ(Dialogs().ShowPrinter(), 3);
+    Dialogs().ShowHelp(HelpCommand::Keyword, "List Wizard");
+    Dialogs().ShowHelp(HelpCommand::Contents);
+
+    ASSERT_EQ(dialogs.fileRequests.size(), 2);
+    EXPECT_EQ(dialogs.fileRequests[0].kind, FileDialogCall::Kind::Open);
+    EXPECT_EQ(dialogs.fileRequests[0].request.title, "Open");
+    EXPECT_EQ(dialogs.fileRequests[0].request.filter, "HTML|*.htm;*.html|All Files|*.*");
+    EXPECT_EQ(dialogs.fileRequests[0].request.filterIndex, 2);
+    EXPECT_EQ(dialogs.fileRequests[0].request.fileName, "start.htm");
+    EXPECT_EQ(dialogs.fileRequests[1].kind, FileDialogCall::Kind::Save);
+    EXPECT_EQ(dialogs.fileRequests[1].request.defaultExt, "HTML");
+    ASSERT_EQ(dialogs.fontRequests.size(), 1);
+    EXPECT_EQ(dialogs.fontRequests[0].name, "Arial");
+    EXPECT_TRUE(dialogs.fontRequests[0].italic);
+    EXPECT_EQ(dialogs.printerRequests, 1);
+    ASSERT_EQ(dialogs.helpCalls.size(), 2);
+    EXPECT_EQ(dialogs.helpCalls[0].command, HelpCommand::Keyword);
+    EXPECT_EQ(dialogs.helpCalls[0].key, "List Wizard");
+    EXPECT_EQ(dialogs.helpCalls[1].command, HelpCommand::Contents);
+    EXPECT_FALSE(dialogs.AnyUnexpected());
+
+    EXPECT_EQ(Dialogs().ShowOpen(open), std::nullopt); // nothing left: Cancel
+    EXPECT_TRUE(dialogs.fileRequests.last().unexpected);
+    EXPECT_TRUE(dialogs.AnyUnexpected());
+}
+
+TEST(ScriptedDialogsTest, ScopeRestoresTheQtDialogs) {
+    {
+        ScriptedDialogs dialogs;
+        ScopedCommonDialog use(dialogs);
+        EXPECT_EQ(&Dialogs(), &dialogs);
+    }
+    EXPECT_EQ(InstalledCommonDialog(), nullptr);
+    EXPECT_EQ(&Dialogs(), &QtDialogs());
+}
+
+// ---- Qt message boxes ----
+
+TEST(QtMessageServiceTest, ButtonSetsDefaultsAndEscape) {
+    struct Case {
+        MsgButtons buttons;
+        QList<QMessageBox::StandardButton> shown;
+        QMessageBox::StandardButton escape; // NoButton: left to Qt
+    };
+    const Case cases[] = {
+        {MsgButtons::Ok, {QMessageBox::Ok}, QMessageBox::Ok},
+        {MsgButtons::OkCancel, {QMessageBox::Ok, QMessageBox::Cancel}, QMessageBox::Cancel},
+        {MsgButtons::YesNo, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::NoButton},
+        {MsgButtons::YesNoCancel,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         QMessageBox::Cancel},
+        {MsgButtons::RetryCancel, {QMessageBox::Retry, QMessageBox::Cancel}, QMessageBox::Cancel},
+        {MsgButtons::AbortRetryIgnore,
+         {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore},
+         QMessageBox::NoButton},
+    };
+    for (const Case &c : cases) {
+        auto box = QtMessageService::BuildMessageBox("text", c.buttons, MsgIcon::Question, "title",
+                                                     nullptr);
+        SCOPED_TRACE(int(c.buttons));
+        EXPECT_EQ(box->buttons().size(), c.shown.size());
+        for (QMessageBox::StandardButton b : c.shown)
+            EXPECT_NE(box->button(b), nullptr);
+        EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()),
+                  box->button(c.shown.first()));
+        if (c.escape != QMessageBox::NoButton) {
+            EXPECT_EQ(box->escapeButton(), box->button(c.escape));
+        }
+    }
+}
+
+TEST(QtMessageServiceTest, IconsTitleAndText) {
+    const std::pair<MsgIcon, QMessageBox::Icon> icons[] = {
+        {MsgIcon::None, QMessageBox::NoIcon},
+        {MsgIcon::Critical, QMessageBox::Critical},
+        {MsgIcon::Question, QMessageBox::Question},
+        {MsgIcon::Exclamation, QMessageBox::Warning},
+        {MsgIcon::Information, QMessageBox::Information},
+    };
+    for (const auto &[ours, qt] : icons) {
+        auto box = QtMessageService::BuildMessageBox("Search text not found.", MsgButtons::Ok, ours,
+                                                     "Tarvane  Find", nullptr);
+        EXPECT_EQ(box->icon(), qt);
+        EXPECT_EQ(box->windowTitle(), "Tarvane  Find");
+        EXPECT_EQ(box->text(), "Search text not found.");
+    }
+}
+
+TEST(QtMessageServiceTest, AnswersMapToTheButtonPressed) {
+    const std::pair<QMessageBox::StandardButton, MsgAnswer> answers[] = {
+        {QMessageBox::Ok, MsgAnswer::Ok},         {QMessageBox::Cancel, MsgAnswer::Cancel},
+        {QMessageBox::Yes, MsgAnswer::Yes},       {QMessageBox::No, MsgAnswer::No},
+        {QMessageBox::Retry, MsgAnswer::Retry},   {QMessageBox::Abort, MsgAnswer::Abort},
+        {QMessageBox::Ignore, MsgAnswer::Ignore}, {QMessageBox::NoButton, MsgAnswer::Cancel},
+    };
+    for (const auto &[button, answer] : answers)
+        EXPECT_EQ(QtMessageService::AnswerFor(button), answer);
+}
+
+TEST(QtMessageServiceTest, RealBoxReturnsTheClickedButtonAndEscapeCancels) {
+    QtMessageService service;
+    AnswerNextModal([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        ButtonOf(box, QMessageBox::No)->click();
+    });
+    EXPECT_EQ(service.MsgBox("Save?", MsgButtons::YesNoCancel, MsgIcon::Exclamation, "T"),
+              MsgAnswer::No);
+
+    AnswerNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(service.MsgBox("Save?", MsgButtons::YesNoCancel, MsgIcon::Exclamation, "T"),
+              MsgAnswer::Cancel);
+}
+
+TEST(QtMessageServiceTest, InputBoxGivesTextOrNothingOnCancel) {
+    QtMessageService service;
+    AnswerNextModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<QInputDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), "Folder name:");
+        EXPECT_EQ(dialog->windowTitle(), "New Folder");
+        EXPECT_EQ(dialog->textValue(), "pages");
+        dialog->setTextValue("images");
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(service.InputBox("Folder name:", "New Folder", "pages"), QStringLiteral("images"));
+
+    AnswerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    EXPECT_EQ(service.InputBox("Folder name:", "New Folder", "pages"), std::nullopt);
+}
+
+// ---- file dialogs ----
+
+// The names the dialog's file list shows now, sorted and joined by ",".
+QString ShownNames(QFileDialog &dialog) {
+    QTest::qWait(20); // the model re-sorts and re-filters on a zero timer
+    auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    if (!view)
+        return "<no view>";
+    QAbstractItemModel *shown = view->model();
+    QStringList names;
+    for (int row = 0; row < shown->rowCount(view->rootIndex()); ++row)
+        names << shown->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names.join(',');
+}
+
+// Opens folder in the dialog and gives the names shown once the folder is read.
+QString ListedNames(QFileDialog &dialog, const QString &folder) {
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    if (!model)
+        return "<no model>";
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog.setDirectory(folder);
+    const auto folderLoaded = [&] {
+        for (const QList<QVariant> &arguments : loaded)
+            if (QDir(arguments.value(0).toString()) == QDir(folder))
+                return true;
+        return false;
+    };
+    for (int tries = 0; tries < 50 && !folderLoaded(); ++tries)
+        loaded.wait(200);
+    return folderLoaded() ? ShownNames(dialog) : "<folder not read>";
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (const char *name : {"index.htm", "PAGE.HTML", "notes.txt", "README"}) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(FileDialogTest, FiltersTitleAndSelectedFilterReachTheDialog) {
+    const QString filter = "HTML Files|*.HTM;*.html|Text Files|*.txt|All Files|*.*";
+    for (int index : {1, 2, 3}) {
+        FileDialogRequest request{"Open", filter, index, "", ""};
+        auto dialog =
+            QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Open");
+        EXPECT_EQ(dialog->nameFilters(), QtFilters(filter));
+        EXPECT_EQ(dialog->selectedNameFilter(), QtFilters(filter).at(index - 1));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    }
+    FileDialogRequest outOfRange{"Open", filter, 9, "", ""};
+    auto dialog =
+        QtCommonDialog::BuildFileDialog(outOfRange, QtCommonDialog::FileMode::Open, nullptr);
+    EXPECT_EQ(dialog->selectedNameFilter(), QtFilters(filter).last());
+}
+
+TEST_F(FileDialogTest, SaveDialogAddsTheDefaultExtensionAndConfirmsOverwrite) {
+    FileDialogRequest request{"Save As", "HTML Files|*.htm;*.html", 1, "", "html"};
+    auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Save, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix(), "html");
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    dialog->setDirectory(folder.path());
+    dialog->selectFile(folder.filePath("newpage"));
+    EXPECT_EQ(dialog->selectedFiles().value(0), folder.filePath("newpage.html"));
+    dialog->selectFile(folder.filePath("other.htm"));
+    EXPECT_EQ(dialog->selectedFiles().value(0), folder.filePath("other.htm"));
+}
+
+TEST_F(FileDialogTest, ExtensionsMatchWithoutRegardToCase) {
+    FileDialogRequest request{"Open", "HTML Files|*.HTM;*.html|All Files|*.*", 1, "", ""};
+    auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
+    EXPECT_EQ(ListedNames(*dialog, folder.path()), "PAGE.HTML,index.htm");
+}
+
+TEST_F(FileDialogTest, AllFilesListsEveryFile) {
+    FileDialogRequest request{"Open", "HTML Files|*.htm|All Files|*.*", 2, "", ""};
+    auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
+    EXPECT_EQ(ListedNames(*dialog, folder.path()), "PAGE.HTML,README,index.htm,notes.txt");
+}
+
+TEST_F(FileDialogTest, SwitchingTheFileTypeRelistsTheFolder) {
+    FileDialogRequest request{"Open", "HTML Files|*.htm;*.html|All Files|*.*", 1, "", ""};
+    auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
+    EXPECT_EQ(ListedNames(*dialog, folder.path()), "PAGE.HTML,index.htm");
+    auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(combo, nullptr);
+    const auto choose = [combo](int index) { // as a click in the list does
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        emit combo->textActivated(combo->itemText(index));
+    };
+    choose(1);
+    EXPECT_EQ(ShownNames(*dialog), "PAGE.HTML,README,index.htm,notes.txt");
+    choose(0);
+    EXPECT_EQ(ShownNames(*dialog), "PAGE.HTML,index.htm");
+}
+
+TEST_F(FileDialogTest, OpenReturnsTheChosenFileAndNothingOnCancel) {
+    QtCommonDialog dialogs;
+    const QString chosen = folder.filePath("index.htm");
+    AnswerNextModal([chosen](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.ShowOpen({"Open", "HTML|*.htm", 1, "", ""}), chosen);
+
+    AnswerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    EXPECT_EQ(dialogs.ShowOpen({"Open", "HTML|*.htm", 1, "", ""}), std::nullopt);
+}
+
+TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
+    QtCommonDialog dialogs;
+    const QString existing = folder.filePath("index.htm");
+    bool asked = false;
+    AnswerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        AnswerNextModal([&, dialog](QWidget *question) {
+            auto *box = qobject_cast<QMessageBox *>(question);
+            ASSERT_NE(box, nullptr);
+            asked = true;
+            ButtonOf(box, QMessageBox::No)->click();
+            dialog->reject();
+        });
+        dialog->selectFile(existing);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.ShowSave({"Save As", "HTML|*.htm", 1, "", "htm"}), std::nullopt);
+    EXPECT_TRUE(asked);
+}
+
+// ---- help ----
+
+const char *const kHelpKeywords[] = {
+    "Selection Window",
+    "Find Change Dialog Box",
+    "List Wizard",
+    "Color Code Dialog Box",
+    "Scrolling Text Box Wizard",
+    "Text Box Clock Wizard",
+    "Page Wizard",
+    "Frame Wizard",
+    "URL Wizard",
+    "Remote Hyperlink Wizard",
+    "Local Hyperlink Wizard",
+    "Target Wizard",
+    "Inline Image Wizard",
+    "Project Manager",
+    "Directory Explorer",
+    "Preferences Dialog Box",
+    "Add Browser Dialog Box",
+};
+
+TEST(HelpIndexTest, ReadsTopicsAndKeywords) {
+    const QString html = R"(<head>
+        <meta name="help-keyword" content="zeta#z">
+        <meta name="help-keyword" content="Alpha One#a">
+        <meta name="help-keyword" content="no anchor">
+        <meta name="other" content="x#y">
+        </head><body>
+        <h1><a name="contents"></a>Help <b>Contents</b></h1>
+        <h2 class="t"><a name="a"></a>Alpha
+        One</h2><h3><a name="skip"></a>Not a topic</h3>
+        <H2><A NAME="z"></A>Zeta</H2></body>)";
+    const HelpIndex index = ParseHelpIndex(html);
+    ASSERT_EQ(index.topics.size(), 3);
+    EXPECT_EQ(index.topics[0].title, "Help Contents");
+    EXPECT_EQ(index.topics[1].title, "Alpha One");
+    EXPECT_EQ(index.topics[1].anchor, "a");
+    EXPECT_EQ(index.topics[2].anchor, "z");
+    ASSERT_EQ(index.keywords.size(), 2);
+    EXPECT_EQ(index.keywords[0].keyword, "Alpha One");
+    EXPECT_EQ(index.AnchorFor("ZETA"), "z");
+    EXPECT_EQ(index.AnchorFor("missing"), "");
+    EXPECT_TRUE(index.HasTopic("a"));
+    EXPECT_FALSE(index.HasTopic("skip"));
+}
+
+QString BuiltInHelpFile() {
+    HelpFilePath(); // registers the built-in resources
+    QFile file(":/help/tarvhelp.html");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Both the help file the program finds and the copy built into it.
+TEST(HelpIndexTest, EveryDialogKeywordHasATopicInTheHelpFile) {
+    const std::pair<const char *, QString> files[] = {{"found", ReadHelpFile()},
+                                                      {"built in", BuiltInHelpFile()}};
+    for (const auto &[which, html] : files) {
+        SCOPED_TRACE(which);
+        ASSERT_FALSE(html.isEmpty()) << HelpFilePath().toStdString();
+        const HelpIndex index = ParseHelpIndex(html);
+        EXPECT_TRUE(index.HasTopic(kContentsAnchor));
+        EXPECT_TRUE(index.HasTopic(kUsingHelpAnchor));
+        for (const char *keyword : kHelpKeywords) {
+            const QString anchor = index.AnchorFor(keyword);
+            EXPECT_FALSE(anchor.isEmpty()) << keyword;
+            EXPECT_TRUE(index.HasTopic(anchor)) << keyword;
+        }
+        for (const HelpKeyword &entry : index.keywords)
+            EXPECT_TRUE(index.HasTopic(entry.anchor)) << entry.keyword.toStdString();
+    }
+}
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    QtCommonDialog dialogs;
+};
+
+TEST_F(HelpWindowTest, OneWindowShowsContentsHelpOnHelpAndKeywordTopics) {
+    dialogs.ShowHelp(HelpCommand::Contents);
+    HelpWindow *window = dialogs.helpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Tarvane Web Editor Help");
+    EXPECT_EQ(window->currentAnchor(), "contents");
+    EXPECT_EQ(window->browser()->source().adjusted(QUrl::RemoveFragment), HelpFileUrl());
+    EXPECT_EQ(window->contentsList()->count(), window->index().topics.size());
+    EXPECT_FALSE(window->browser()->toPlainText().isEmpty());
+
+    dialogs.ShowHelp(HelpCommand::HelpOnHelp);
+    EXPECT_EQ(dialogs.helpWindow(), window);
+    const QString shots = qEnvironmentVariable("TARVANE_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) // a picture for a person to look at, when asked for
+        window->grab().save(QDir(shots).filePath("help-window.png"));
+    EXPECT_EQ(window->currentAnchor(), "using-help");
+
+    for (const char *keyword : kHelpKeywords) {
+        dialogs.ShowHelp(HelpCommand::Keyword, keyword);
+        EXPECT_EQ(dialogs.helpWindow(), window);
+        EXPECT_EQ(window->currentAnchor(), window->index().AnchorFor(keyword)) << keyword;
+        EXPECT_EQ(window->lookupField()->text(), keyword);
+    }
+}
+
+TEST_F(HelpWindowTest, UnknownKeywordShowsTheIndexWithTheKeyTyped) {
+    dialogs.ShowHelp(HelpCommand::Keyword, "Wizard Nobody Wrote");
+    HelpWindow *window = dialogs.helpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->lookupField()->text(), "Wizard Nobody Wrote");
+    EXPECT_EQ(window->currentAnchor(), "contents");
+    EXPECT_EQ(window->keywordList()->count(), 0);
+}
+
+TEST_F(HelpWindowTest, TypingFiltersTheIndexAndEnterOpensTheTopic) {
+    dialogs.ShowHelp(HelpCommand::Contents);
+    HelpWindow *window = dialogs.helpWindow();
+    window->lookupField()->clear();
+    QTest::keyClicks(window->lookupField(), "targ");
+    ASSERT_GE(window->keywordList()->count(), 1);
+    for (int row = 0; row < window->keywordList()->count(); ++row)
+        EXPECT_TRUE(window->keywordList()->item(row)->text().contains("targ", Qt::CaseInsensitive));
+    EXPECT_EQ(window->keywordList()->currentItem()->text(), "Target Wizard");
+    QTest::keyClick(window->lookupField(), Qt::Key_Return);
+    EXPECT_EQ(window->currentAnchor(), "target-wizard");
+
+    window->lookupField()->clear();
+    QTest::keyClicks(window->lookupField(), "url");
+    emit window->keywordList()->itemActivated(window->keywordList()->item(0));
+    EXPECT_EQ(window->currentAnchor(), "url-wizard");
+}
+
+TEST_F(HelpWindowTest, ChoosingAContentsEntryOpensItsTopic) {
+    dialogs.ShowHelp(HelpCommand::Contents);
+    HelpWindow *window = dialogs.helpWindow();
+    QListWidget *contents = window->contentsList();
+    for (int row = 0; row < contents->count(); ++row) {
+        emit contents->itemActivated(contents->item(row));
+        EXPECT_EQ(window->currentAnchor(), window->index().topics.at(row).anchor);
+    }
+}
+
+TEST(ShowHelpTopicTest, AsksTheCommonDialogForTheKeyword) {
+    ScriptedDialogs dialogs;
+    ScopedCommonDialog use(dialogs);
+    ShowHelpTopic("Page Wizard");
+    ASSERT_EQ(dialogs.helpCalls.size(), 1);
+    EXPECT_EQ(dialogs.helpCalls[0].command, HelpCommand::Keyword);
+    EXPECT_EQ(dialogs.helpCalls[0].key, "Page Wizard");
+}
+
+// ---- main window helpers and twips ----
+
+TEST(CenterOnMainWindowTest, CentresTheDialogOverTheMainFrame) {
+    QWidget main;
+    main.setGeometry(100, 80, 800, 600);
+    main.show();
+    QDialog dialog;
+    dialog.resize(200, 100);
+    dialog.move(5, 5);
+
+    CenterOnMainWindow(&dialog); // no main window yet: nothing moves
+    EXPECT_EQ(dialog.pos(), QPoint(5, 5));
+
+    SetMainWindow(&main);
+    EXPECT_EQ(MainWindow(), &main);
+    EXPECT_EQ(DialogParent(), &main);
+    CenterOnMainWindow(&dialog);
+    const QRect frame = main.frameGeometry();
+    EXPECT_EQ(dialog.pos(), QPoint(frame.left() + frame.width() / 2 - 100,
+                                   frame.top() + frame.height() / 2 - 50));
+    SetMainWindow(nullptr);
+    EXPECT_EQ(DialogParent(), nullptr);
+}
+
+TEST(TwipsTest, ConvertsAtTheScreenResolution) {
+    struct Case {
+        int twips;
+        double dpi;
+        int pixels;
+    };
+    const Case cases[] = {
+        {0, 96, 0},       {15, 96, 1},     {7, 96, 0},       {8, 96, 1},
+        {1440, 96, 96},   {4050, 96, 270}, {2520, 96, 168},  {-15, 96, -1},
+        {1440, 120, 120}, {12, 120, 1},    {1440, 144, 144}, {10, 144, 1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+        if (c.twips % 15 == 0 && c.dpi == 96) {
+            EXPECT_EQ(PixelsToTwips(c.pixels, c.dpi), c.twips);
+        }
+    }
+    EXPECT_EQ(TwipsToPixels(4050), TwipsToPixels(4050, ScreenDpi()));
+    EXPECT_EQ(PixelsToTwips(270), PixelsToTwips(270, ScreenDpi()));
+    EXPECT_EQ(TwipsRect(1365, 2100, 1170, 330), QRect(TwipsToPixels(1365), TwipsToPixels(2100),
+                                                      TwipsToPixels(1170), TwipsToPixels(330)));
+}
+
+} // namespace
