@@ -278,6 +278,19 @@ void RichTextBox::SetSelColor(const QColor &color) {
     d->pendingPos = cursor.position();
 }
 
+void RichTextBox::ColorRanges(const std::vector<TextRange> &ranges, const QColor &color) {
+    if (ranges.empty())
+        return;
+    const ColorBuffer::Index index = d->palette.indexOf(color);
+    for (const TextRange &range : ranges)
+        d->colors.fill(range.first, range.length, index);
+    if (ranges.size() == 1)
+        d->painter.invalidateRange(ranges.front().first, ranges.front().length);
+    else
+        d->painter.invalidateAll();
+    viewport()->update();
+}
+
 int RichTextBox::TextLength() const {
     return std::max(document()->characterCount() - 1, 0);
 }

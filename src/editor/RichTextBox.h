@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QPlainTextEdit>
 #include <memory>
+#include <vector>
 
 namespace tarvane {
 
@@ -29,6 +30,12 @@ struct KeyDownArgs {
 struct KeyPressArgs {
     int ascii = 0; // the character typed; 13 for Enter
     bool handled = false;
+};
+
+// A run of positions [first, first + length).
+struct TextRange {
+    int first = 0;
+    int length = 0;
 };
 
 class RichTextBox : public QPlainTextEdit {
@@ -53,6 +60,9 @@ public:
     void SetSelRTF(const QString &rtf);
     QColor SelColor() const; // colour of the selection's first character, or of the caret
     void SetSelColor(const QColor &color);
+    // Colours every range at once (as many SetSelColor calls would, without moving the
+    // selection); the cheap way to colour all tags of a large document.
+    void ColorRanges(const std::vector<TextRange> &ranges, const QColor &color);
 
     QString SelFontName() const;
     void SetSelFontName(const QString &name);

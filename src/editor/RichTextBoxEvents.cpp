@@ -27,7 +27,9 @@ int TypedCharacter(const QKeyEvent *event) {
     if (IsEnter(event->key()))
         return 13;
     const QString text = event->text();
-    return text.isEmpty() ? 0 : text.at(0).unicode();
+    if (text.isEmpty() || text.at(0) == QChar(0x7f)) // Delete types nothing
+        return 0;
+    return text.at(0).unicode();
 }
 
 } // namespace

@@ -81,8 +81,9 @@ TEST(ColorBufferTest, RandomEditsMatchAPlainVector) {
         }
         }
         ASSERT_EQ(buffer.size(), static_cast<int>(model.size())) << "step " << step;
-        if (step % 50 == 0)
+        if (step % 50 == 0) {
             ASSERT_EQ(Contents(buffer), model) << "step " << step;
+        }
     }
     EXPECT_EQ(Contents(buffer), model);
     for (int i = -1; i <= buffer.size(); ++i) {

@@ -269,6 +269,16 @@ TEST(RichTextBoxTest, WholeContentRtfKeepsTextAndColours) {
     EXPECT_TRUE(empty.TextRTF().contains(QStringLiteral("{\\colortbl\\red0\\green0\\blue0;}")));
 }
 
+TEST(RichTextBoxTest, ColorRangesColoursEveryRangeAndKeepsTheSelection) {
+    RichTextBox box;
+    box.SetText(QStringLiteral("<a>b<c>d"));
+    box.SetSelection(1, 2);
+    box.ColorRanges({{0, 3}, {4, 3}, {7, 5}}, Red); // the last one is clipped at the end
+    EXPECT_EQ(ColorMap(box), QStringLiteral("rrr.rrrr"));
+    EXPECT_EQ(box.SelStart(), 1);
+    EXPECT_EQ(box.SelLength(), 2);
+}
+
 TEST(RichTextBoxTest, BlackeningOneBoxLeavesAnotherBoxsColours) {
     RichTextBox first, second;
     for (RichTextBox *box : {&first, &second}) {
