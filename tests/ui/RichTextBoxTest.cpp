@@ -144,6 +144,28 @@ TEST(RichTextBoxTest, ColoursMoveWithEdits) {
              QTest::keyClick(&b, Qt::Key_Return);
          },
          "ab<b\r\n>cd", "..rrrr.."},
+        {"typed text at the end",
+         [](RichTextBox &b) {
+             b.SetSelStart(7);
+             QTest::keyClicks(&b, QStringLiteral("<"));
+             QTest::keyClick(&b, Qt::Key_Return);
+         },
+         "ab<b>cd<\r\n", "..rrr...."},
+        {"backspace at the end, then a coloured last character",
+         [](RichTextBox &b) {
+             b.SetSelStart(7);
+             QTest::keyClick(&b, Qt::Key_Backspace);
+             b.SetSelection(5, 1);
+             b.SetSelColor(Green);
+         },
+         "ab<b>c", "..rrrg"},
+        {"the whole text replaced behind the box's back",
+         [](RichTextBox &b) {
+             b.setPlainText(QStringLiteral("xy\nz"));
+             b.SetSelection(3, 1);
+             b.SetSelColor(Green);
+         },
+         "xy\r\nz", "...g"},
         {"undo of a deletion brings the text back",
          [](RichTextBox &b) {
              b.SetSelection(0, 2);
