@@ -1,12 +1,39 @@
 #include "app/Main.h"
 
+#include "app/AppInfo.h"
+#include "app/ColoringState.h"
+#include "app/MainFrame.h"
+#include "app/ProgramFolders.h"
+#include "app/ToolbarPictures.h"
+#include "editor/Documents.h"
+
 #include <QApplication>
+#include <QDir>
 
 namespace tarvane {
 
+// The first window the user works in after start-up.
+static void ShowFirstWindow() {
+    NewDocument();
+}
+
 int Main(int argc, char **argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(AppTitle);
+    QApplication::setApplicationVersion(AppVersion);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarvane-web-editor.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InitIconTheme();
+
+    LoadColoringState();
+    QDir::setCurrent(QDir::homePath());
+    FirstRunOfVersion();
+
+    MainFrame frame;
+    QObject::connect(&frame, &MainFrame::closed, &app, &QApplication::quit);
+    frame.showWithPlacement();
+    ShowFirstWindow();
+    return QApplication::exec();
 }
 
 } // namespace tarvane

@@ -1,0 +1,504 @@
+#include "app/MainFrame.h"
+
+#include "app/AppInfo.h"
+#include "app/CommonHelpers.h"
+#include "app/FrameMenuTable.h"
+#include "app/ToolbarPictures.h"
+#include "app/ToolbarTables.h"
+#include "app/Twips.h"
+#include "core/SettingsStore.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentOpen.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
+#include "editor/RecentFiles.h"
+#include "editor/RichTextBox.h"
+#include "platform/CommonDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvane {
+
+namespace {
+
+MainFrame *g_frame = nullptr;
+
+const QString kOptions = QStringLiteral("Options");
+
+struct BarRow {
+    FrameBar bar;
+    const char *setting;
+};
+constexpr BarRow kBars[] = {
+    {FrameBar::SideBox, "FileList Toolbar"},
+    {FrameBar::EditToolbar, "Edit Toolbar"},
+    {FrameBar::QuickTag, "HTML Toolbar"},
+    {FrameBar::StatusBar, "Statusbar"},
+};
+
+QSize ScreenSizeTwips(const QWidget *widget) {
+    const QScreen *screen = widget->screen();
+    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
+    return {PixelsToTwips(px.width()), PixelsToTwips(px.height())};
+}
+
+} // namespace
+
+MainFrame *Frame() {
+    return g_frame;
+}
+
+MainFrame::MainFrame() {
+    g_frame = this;
+    setObjectName(QStringLiteral("MdiHtml"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tarvane-web-editor.png")));
+    SetMainWindow(this);
+    SetDialogParent(this);
+    buildLayout();
+    buildFrameMenus();
+    load();
+}
+
+MainFrame::~MainFrame() {
+    if (g_frame == this)
+        g_frame = nullptr;
+    SetDialogParent(nullptr);
+    SetMainWindow(nullptr);
+}
+
+// ---- Layout ---------------------------------------------------------------------------
+
+void MainFrame::buildLayout() {
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildToolBarStrip());
+    toolHtml_ = buildToolbar(QuickTagRows(), &MainFrame::quickTagClicked);
+    toolHtml_->setObjectName(QStringLiteral("ToolHtml"));
+    column->addWidget(toolHtml_);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    picSideBox_ = new QWidget(central);
+    picSideBox_->setObjectName(QStringLiteral("picSideBox"));
+    picSideBox_->setFixedWidth(TwipsToPixels(2565));
+    auto *sideLayout = new QVBoxLayout(picSideBox_);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    txtTag_ = new RichTextBox(picSideBox_);
+    txtTag_->setObjectName(QStringLiteral("txtTag"));
+    txtTag_->hide();
+    sideLayout->addStretch();
+    row->addWidget(picSideBox_);
+
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea_->setBackground(palette().brush(QPalette::Dark));
+    mdiArea_->viewport()->installEventFilter(this);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::onSubWindowActivated);
+    row->addWidget(mdiArea_, 1);
+    column->addLayout(row, 1);
+
+    column->addWidget(buildProgressStrip());
+    setCentralWidget(central);
+    buildStatusBar();
+    setMinimumSize(TwipsToPixels(3000), TwipsToPixels(2000));
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { Dialogs().ShowHelp(HelpCommand::Contents); });
+}
+
+QWidget *MainFrame::buildToolBarStrip() {
+    picToolBar_ = new QWidget(this);
+    picToolBar_->setObjectName(QStringLiteral("picToolBar"));
+    auto *layout = new QHBoxLayout(picToolBar_);
+    layout->setContentsMargins(TwipsToPixels(105), 0, 0, 0);
+    layout->setSpacing(0);
+    cboBrowser_ = new QComboBox(picToolBar_);
+    cboBrowser_->setObjectName(QStringLiteral("cboBrowser"));
+    cboBrowser_->setEditable(false);
+    layout->addWidget(cboBrowser_, 0, Qt::AlignVCenter);
+    toolEdit_ = buildToolbar(EditToolbarRows(), &MainFrame::editToolClicked);
+    toolEdit_->setObjectName(QStringLiteral("ToolEdit"));
+    layout->addWidget(toolEdit_, 1);
+    return picToolBar_;
+}
+
+QToolBar *MainFrame::buildToolbar(std::span<const ToolButtonRow> rows,
+                                  void (MainFrame::*onClick)(const QString &)) {
+    auto *bar = new QToolBar(this);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(20, 20));
+    for (const ToolButtonRow &row : rows) {
+        const QString key = QString::fromUtf8(row.key);
+        if (key.isEmpty()) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction *action = bar->addAction(ToolbarPicture(key), QString::fromUtf8(row.toolTip));
+        action->setObjectName(key);
+        action->setToolTip(QString::fromUtf8(row.toolTip));
+        action->setStatusTip(QString::fromUtf8(row.description));
+        connect(action, &QAction::triggered, this, [this, onClick, key] { (this->*onClick)(key); });
+    }
+    return bar;
+}
+
+QWidget *MainFrame::buildProgressStrip() {
+    picTagProgress_ = new QWidget(this);
+    picTagProgress_->setObjectName(QStringLiteral("picTagProgress"));
+    picTagProgress_->setFixedHeight(TwipsToPixels(405));
+    auto *layout = new QHBoxLayout(picTagProgress_);
+    layout->setContentsMargins(TwipsToPixels(105), 0, TwipsToPixels(105), 0);
+    lblProgress_ = new QLabel(QStringLiteral("Progress:"), picTagProgress_);
+    lblProgress_->setObjectName(QStringLiteral("lblProgress"));
+    QFont bold = lblProgress_->font();
+    bold.setBold(true);
+    lblProgress_->setFont(bold);
+    lblProgress_->setMinimumWidth(TwipsToPixels(960));
+    proProgress_ = new QProgressBar(picTagProgress_);
+    proProgress_->setObjectName(QStringLiteral("proProgress"));
+    proProgress_->setRange(0, 1000);
+    proProgress_->setFixedHeight(TwipsToPixels(300));
+    layout->addWidget(lblProgress_, 0, Qt::AlignVCenter);
+    layout->addWidget(proProgress_, 1, Qt::AlignVCenter);
+    picTagProgress_->hide();
+    return picTagProgress_;
+}
+
+void MainFrame::buildStatusBar() {
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("Status1"));
+    const struct {
+        const char *text;
+        int minTwips;
+    } panels[] = {{"", 0}, {"CAPS", 882}, {"INS", 882}, {"NUM", 882}, {"", 1764}};
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(QString::fromUtf8(panels[i].text), bar);
+        label->setMinimumWidth(TwipsToPixels(panels[i].minTwips));
+        if (i == 0) {
+            bar->addWidget(label, 1);
+        } else {
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            bar->addPermanentWidget(label);
+        }
+        statusPanels_[i] = label;
+    }
+    statusPanels_[4]->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+// ---- Menus ----------------------------------------------------------------------------
+
+void MainFrame::buildFrameMenus() {
+    frameMenus_ = BuildMenus(FrameMenuRows(), this);
+    for (int i = 0; i < 5; ++i)
+        frameMenus_.actions.value(QStringLiteral("mnuFileArray%1").arg(i))->setVisible(false);
+    auto on = [this](const char *id, auto slot) {
+        connect(frameMenus_.actions.value(QString::fromUtf8(id)), &QAction::triggered, this, slot);
+    };
+    on("mnuFileNew", [] { NewDocument(); });
+    on("mnuFileOpen", [] { OpenWithDialog(); });
+    on("mnuFileExit", [this] { close(); });
+    on("mnuHelpContents", [] { Dialogs().ShowHelp(HelpCommand::Contents); });
+    on("mnuHelpUsing", [] { Dialogs().ShowHelp(HelpCommand::HelpOnHelp); });
+    for (int i = 1; i <= 4; ++i) {
+        QAction *entry = frameMenus_.actions.value(QStringLiteral("mnuFileArray%1").arg(i));
+        connect(entry, &QAction::triggered, this,
+                [entry] { OpenRecentFile(entry->text(), RecentMenuOwner::MainFrame); });
+    }
+    for (const char *later : {"mnuFileProject", "mnuHelpTips", "mnuHelpAbout"})
+        frameMenus_.actions.value(QString::fromUtf8(later))->setEnabled(false);
+    showFrameMenus();
+}
+
+void MainFrame::showFrameMenus() {
+    menuBar()->clear();
+    for (QMenu *menu : frameMenus_.menus)
+        menuBar()->addMenu(menu);
+}
+
+void MainFrame::showDocumentMenus(DocumentWindow *window) {
+    menuBar()->clear();
+    for (QMenu *menu : window->menus())
+        menuBar()->addMenu(menu);
+}
+
+void MainFrame::onSubWindowActivated(QMdiSubWindow *sub) {
+    if (auto *window = sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr) {
+        showDocumentMenus(window);
+        return;
+    }
+    refreshMenuBar();
+}
+
+void MainFrame::refreshMenuBar() {
+    if (!AnyDocumentOpen()) {
+        showFrameMenus();
+        return;
+    }
+    if (DocumentWindow *active = ActiveDocument())
+        showDocumentMenus(active);
+}
+
+std::array<QAction *, 5> MainFrame::recentFileActions() const {
+    std::array<QAction *, 5> entries{};
+    for (int i = 0; i < 5; ++i)
+        entries[i] = frameMenus_.actions.value(QStringLiteral("mnuFileArray%1").arg(i));
+    return entries;
+}
+
+// ---- Load -----------------------------------------------------------------------------
+
+void MainFrame::load() {
+    documents_.clear();
+    statusPanels_[0]->setText(AppTitle + QStringLiteral(" Version 0.8 beta."));
+    setWindowTitle(AppTitle);
+    restoreBars();
+    sizeBrowserList();
+    RefreshRecentFilesMenus();
+    restorePlacement();
+    UpdateToolbarState();
+}
+
+void MainFrame::restoreBars() {
+    for (const BarRow &row : kBars)
+        barWidget(row.bar)->setVisible(ReadBool(kOptions, QString::fromUtf8(row.setting), true));
+}
+
+void MainFrame::sizeBrowserList() {
+    const int twips = ScreenSizeTwips(this).width() >= 10000 ? 2000 : 1000;
+    cboBrowser_->setFixedWidth(TwipsToPixels(twips));
+}
+
+void MainFrame::restorePlacement() {
+    maximiseOnShow_ = ReadInt(kOptions, QStringLiteral("Window_State"), 2) != 0;
+    if (maximiseOnShow_)
+        return;
+    const QSize screen = ScreenSizeTwips(this);
+    int w = ReadInt(kOptions, QStringLiteral("Window_Width"), screen.width() - 200);
+    int t = ReadInt(kOptions, QStringLiteral("Window_Top"), 100);
+    int l = ReadInt(kOptions, QStringLiteral("Window_Left"), 100);
+    int h = ReadInt(kOptions, QStringLiteral("Window_Height"), screen.height() - 200);
+    if (w > screen.width())
+        w = screen.width() - 200;
+    if (h > screen.height())
+        h = screen.height() - 200;
+    if (l > screen.width())
+        l = 100;
+    if (t > screen.height())
+        t = 100;
+    normalPlacement_ =
+        QRect(TwipsToPixels(l), TwipsToPixels(t), TwipsToPixels(w), TwipsToPixels(h));
+    move(normalPlacement_.topLeft());
+    resize(normalPlacement_.size());
+}
+
+void MainFrame::showWithPlacement() {
+    if (maximiseOnShow_) {
+        // Fill the screen first, for desktops whose window manager ignores maximising.
+        if (const QScreen *screen = this->screen())
+            setGeometry(screen->availableGeometry());
+        showMaximized();
+    } else
+        showNormal();
+}
+
+void MainFrame::storePlacement() {
+    if (isMinimized())
+        return;
+    const bool maximised = isMaximized();
+    if (!maximised) {
+        WriteSetting(kOptions, QStringLiteral("Window_Top"), SingleText(PixelsToTwips(y())));
+        WriteSetting(kOptions, QStringLiteral("Window_Width"), SingleText(PixelsToTwips(width())));
+        WriteSetting(kOptions, QStringLiteral("Window_Left"), SingleText(PixelsToTwips(x())));
+        WriteSetting(kOptions, QStringLiteral("Window_height"),
+                     SingleText(PixelsToTwips(height())));
+    }
+    WriteInt(kOptions, QStringLiteral("Window_State"), maximised ? 2 : 0);
+}
+
+// ---- Bars and toolbar state -----------------------------------------------------------
+
+QWidget *MainFrame::barWidget(FrameBar bar) const {
+    switch (bar) {
+    case FrameBar::SideBox:
+        return picSideBox_;
+    case FrameBar::EditToolbar:
+        return picToolBar_;
+    case FrameBar::QuickTag:
+        return toolHtml_;
+    case FrameBar::StatusBar:
+        break;
+    }
+    return statusBar();
+}
+
+void MainFrame::setBarVisible(FrameBar bar, bool visible) {
+    barWidget(bar)->setVisible(visible);
+    WriteBool(kOptions, QString::fromUtf8(kBars[static_cast<int>(bar)].setting), visible);
+}
+
+QAction *MainFrame::toolButton(const QString &key) const {
+    for (QToolBar *bar : {toolEdit_, toolHtml_}) {
+        for (QAction *action : bar->actions()) {
+            if (action->objectName() == key)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+void MainFrame::UpdateToolbarState() {
+    const bool anyOpen = AnyDocumentOpen();
+    for (QAction *action : toolEdit_->actions()) {
+        const QString key = action->objectName().toLower();
+        if (!action->isSeparator())
+            action->setEnabled(anyOpen || key == QLatin1String("new") ||
+                               key == QLatin1String("open"));
+    }
+    for (QAction *action : toolHtml_->actions()) {
+        if (!action->isSeparator())
+            action->setEnabled(anyOpen);
+    }
+}
+
+// ---- Document windows -----------------------------------------------------------------
+
+void MainFrame::addDocumentWindow(DocumentWindow *window) {
+    QMdiSubWindow *sub = mdiArea_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
+    const int offset = static_cast<int>(mdiArea_->subWindowList().size() - 1) % 10 * 24;
+    sub->resize(TwipsToPixels(4785), TwipsToPixels(2325));
+    sub->move(offset, offset);
+    sub->show();
+}
+
+void MainFrame::arrangeWindows(int index) {
+    switch (index) {
+    case 0:
+        mdiArea_->cascadeSubWindows();
+        break;
+    case 1:
+    case 2: {
+        // Tiling in rows (horizontally) or in columns (vertically).
+        const QList<QMdiSubWindow *> subs = mdiArea_->subWindowList();
+        const QList<QMdiSubWindow *> shown = [&] {
+            QList<QMdiSubWindow *> list;
+            for (QMdiSubWindow *sub : subs) {
+                if (!sub->isMinimized())
+                    list.append(sub);
+            }
+            return list;
+        }();
+        if (shown.isEmpty())
+            break;
+        const QRect area = mdiArea_->viewport()->rect();
+        const int n = static_cast<int>(shown.size());
+        for (int i = 0; i < n; ++i) {
+            shown[i]->showNormal();
+            if (index == 1)
+                shown[i]->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
+            else
+                shown[i]->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
+        }
+        break;
+    }
+    case 3: {
+        // Minimised windows line up along the bottom edge.
+        int x = 0;
+        for (QMdiSubWindow *sub : mdiArea_->subWindowList()) {
+            if (!sub->isMinimized())
+                continue;
+            sub->move(x, mdiArea_->viewport()->height() - sub->height());
+            x += sub->width();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool MainFrame::closeAllDocuments() {
+    const QVector<DocumentWindow *> windows = documents_.openWindows();
+    for (DocumentWindow *window : windows) {
+        if (!window->QueryClose())
+            return false;
+    }
+    for (DocumentWindow *window : windows)
+        window->closeConfirmed();
+    return true;
+}
+
+void MainFrame::closeEvent(QCloseEvent *event) {
+    if (!closeAllDocuments()) {
+        event->ignore();
+        return;
+    }
+    storePlacement();
+    event->accept();
+    emit closed();
+}
+
+// ---- Toolbar clicks -------------------------------------------------------------------
+
+void MainFrame::editToolClicked(const QString &key) {
+    DocumentWindow *active = ActiveDocument();
+    RichTextBox *box = active ? active->txtHtml() : nullptr;
+    const QHash<QString, std::function<void()>> actions = {
+        {QStringLiteral("New"), [] { NewDocument(); }},
+        {QStringLiteral("Open"), [] { OpenWithDialog(); }},
+        {QStringLiteral("Save"), [active] { SaveDocument(active); }},
+        {QStringLiteral("Cut"), [box] { box->SetFocus(), box->cut(); }},
+        {QStringLiteral("Copy"), [box] { box->SetFocus(), box->copy(); }},
+        {QStringLiteral("Paste"), [box] { box->SetFocus(), box->paste(); }},
+        {QStringLiteral("Undo"), [box] { box->SetFocus(), box->undo(); }},
+        {QStringLiteral("Help"), [] { Dialogs().ShowHelp(HelpCommand::Contents); }},
+    };
+    const auto it = actions.find(key);
+    if (it == actions.end())
+        return;
+    const bool needsDocument =
+        key != QLatin1String("New") && key != QLatin1String("Open") && key != QLatin1String("Help");
+    if (needsDocument && !active)
+        return;
+    it.value()();
+}
+
+void MainFrame::quickTagClicked(const QString &) {
+    // The tag insertions of the QuickTag buttons act on the active document.
+    if (DocumentWindow *active = ActiveDocument())
+        active->txtHtml()->SetFocus();
+}
+
+// ---- Events ---------------------------------------------------------------------------
+
+bool MainFrame::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        OpenWithDialog();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tarvane

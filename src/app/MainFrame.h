@@ -1,0 +1,116 @@
+#pragma once
+// The main frame: the two toolbars, the side pane, the document area, the progress strip
+// and the status bar. While a document window is active its menu bar replaces the frame's.
+
+#include "app/MenuTable.h"
+#include "editor/DocumentTable.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QProgressBar;
+class QToolBar;
+
+namespace tarvane {
+
+class DocumentWindow;
+class RichTextBox;
+
+// The bars that the Options menu shows and hides, by the index of their menu item.
+enum class FrameBar { SideBox = 0, EditToolbar = 1, QuickTag = 2, StatusBar = 3 };
+
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    MainFrame();
+    ~MainFrame() override;
+
+    // Shows the frame as its stored placement says: maximised or at its stored place.
+    void showWithPlacement();
+
+    DocumentTable &documents() { return documents_; }
+    QMdiArea *mdiArea() const { return mdiArea_; }
+    RichTextBox *txtTag() const { return txtTag_; }
+    QComboBox *cboBrowser() const { return cboBrowser_; }
+    QToolBar *ToolEdit() const { return toolEdit_; }
+    QToolBar *ToolHtml() const { return toolHtml_; }
+    QWidget *picToolBar() const { return picToolBar_; }
+    QWidget *picSideBox() const { return picSideBox_; }
+    QWidget *picTagProgress() const { return picTagProgress_; }
+    QLabel *lblProgress() const { return lblProgress_; }
+    QProgressBar *proProgress() const { return proProgress_; }
+    QLabel *statusCaption() const { return statusPanels_[0]; }
+    QAction *toolButton(const QString &key) const;
+    QAction *frameAction(const QString &id) const { return frameMenus_.actions.value(id); }
+    std::array<QAction *, 5> recentFileActions() const;
+
+    QWidget *barWidget(FrameBar bar) const;
+    void setBarVisible(FrameBar bar, bool visible);
+
+    void UpdateToolbarState();
+    // Shows the active document's menus, or the frame's own when no document is open.
+    void refreshMenuBar();
+    void addDocumentWindow(DocumentWindow *window);
+    // Arranges the document windows: 0 cascade, 1 tile horizontally, 2 tile vertically,
+    // 3 arrange icons.
+    void arrangeWindows(int index);
+
+    // The Edit toolbar's and the QuickTag toolbar's clicks, by button key.
+    void editToolClicked(const QString &key);
+    void quickTagClicked(const QString &key);
+
+    // Asks every document window to close (the save questions); false when one refused.
+    bool closeAllDocuments();
+
+signals:
+    // The frame has closed: the editor ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildLayout();
+    QWidget *buildToolBarStrip();
+    QToolBar *buildToolbar(std::span<const struct ToolButtonRow> rows,
+                           void (MainFrame::*onClick)(const QString &));
+    QWidget *buildProgressStrip();
+    void buildStatusBar();
+    void buildFrameMenus();
+    void showFrameMenus();
+    void showDocumentMenus(DocumentWindow *window);
+    void onSubWindowActivated(QMdiSubWindow *sub);
+    void load();
+    void restoreBars();
+    void sizeBrowserList();
+    void restorePlacement();
+    void storePlacement();
+    void showRestingDescription(const QString &text);
+
+    DocumentTable documents_;
+    QMdiArea *mdiArea_ = nullptr;
+    RichTextBox *txtTag_ = nullptr;
+    QWidget *picToolBar_ = nullptr;
+    QComboBox *cboBrowser_ = nullptr;
+    QToolBar *toolEdit_ = nullptr;
+    QToolBar *toolHtml_ = nullptr;
+    QWidget *picSideBox_ = nullptr;
+    QWidget *picTagProgress_ = nullptr;
+    QLabel *lblProgress_ = nullptr;
+    QProgressBar *proProgress_ = nullptr;
+    std::array<QLabel *, 5> statusPanels_{};
+    BuiltMenus frameMenus_;
+    bool maximiseOnShow_ = true;
+    QRect normalPlacement_;
+};
+
+// The running main frame, or null.
+MainFrame *Frame();
+
+} // namespace tarvane

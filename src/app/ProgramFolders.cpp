@@ -1,0 +1,43 @@
+#include "app/ProgramFolders.h"
+
+#include "app/AppInfo.h"
+#include "core/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef TARVANE_DATA_DIR
+#define TARVANE_DATA_DIR "/usr/local/share/tarvane-web-editor"
+#endif
+
+namespace tarvane {
+
+QString UserDataFolder() {
+    const QString configDir = qEnvironmentVariable("TARVANE_CONFIG_DIR");
+    if (!configDir.isEmpty())
+        return configDir + QStringLiteral("/data");
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QLatin1Char('/') + AppTitle;
+}
+
+QString ProgramFile(const QString &relativePath) {
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + relativePath;
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QStringLiteral(TARVANE_DATA_DIR) + QLatin1Char('/') + relativePath;
+}
+
+void FirstRunOfVersion() {
+    const double version =
+        TextToNumber(ReadSetting(QStringLiteral("Version"), QStringLiteral("Version")), 0);
+    if (version >= 0.8)
+        return;
+    WriteSetting(QStringLiteral("Version"), QStringLiteral("Version"), AppVersion);
+    QDir().mkpath(UserDataFolder() + QStringLiteral("/Projects")); // a failure is not reported
+}
+
+} // namespace tarvane

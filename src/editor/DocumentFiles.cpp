@@ -1,0 +1,127 @@
+#include "editor/DocumentFiles.h"
+
+#include "core/SettingsStore.h"
+#include "core/TextHelpers.h"
+#include "editor/DocumentTable.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
+#include "editor/RecentFiles.h"
+#include "editor/RichTextBox.h"
+#include "platform/CommonDialog.h"
+#include "platform/MessageService.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tarvane {
+
+QString DocumentExtensionPattern() {
+    QString list = ReadSetting(QStringLiteral("Options"), QStringLiteral("Documents"),
+                               QStringLiteral("ASP|HTM|HTML|SHTML|SHTM|TXT|TEXT|"));
+    ReplaceAll(list, QStringLiteral("|"), QStringLiteral(";*."));
+    const QString pattern = QStringLiteral("*.") + list;
+    return pattern.left(qMax(0, pattern.size() - 3));
+}
+
+static QString DefaultSaveExtension() {
+    return ReadSetting(QStringLiteral("Options"), QStringLiteral("Ext"), QStringLiteral("HTML"))
+        .toLower();
+}
+
+QString AskSavePath(const QString &suggested) {
+    // File names are case-sensitive here: only the "untitled" proposal is lower-cased,
+    // an existing path is proposed exactly as it is.
+    QString name = suggested;
+    if (name.toLower() == QLatin1String("untitled"))
+        name = QStringLiteral("untitled.") + DefaultSaveExtension();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save As");
+    request.filter = QStringLiteral("Internet Document|*.;") +
+                     DocumentExtensionPattern().toLower() + QStringLiteral("|All Files|*.*");
+    request.fileName = name;
+    for (;;) {
+        const std::optional<QString> chosen = Dialogs().ShowSave(request);
+        if (!chosen)
+            return QString();
+        if (!GetExtension(QFileInfo(*chosen).fileName()).isEmpty())
+            return *chosen;
+        const QString completed = *chosen + QLatin1Char('.') + DefaultSaveExtension();
+        if (!QFileInfo::exists(completed))
+            return completed;
+        const MsgAnswer answer =
+            Messages().MsgBox(completed + NewLine + QStringLiteral("This file already exists.") +
+                                  NewLine + NewLine + QStringLiteral("Replace existing file?"),
+                              MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Save As"));
+        if (answer != MsgAnswer::No)
+            return completed;
+        request.fileName = completed;
+    }
+}
+
+bool WriteDocumentFile(DocumentWindow *window, const QString &path) {
+    if (!window || path.isEmpty())
+        return false;
+    QString text = window->txtHtml()->Text();
+    text.replace(NewLine, QStringLiteral("\n"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool SaveActiveDocument(QString &path) {
+    DocumentWindow *window = ActiveDocument();
+    for (;;) {
+        if (WriteDocumentFile(window, path))
+            return true;
+        const QString five = QStringLiteral("     ");
+        const MsgAnswer answer = Messages().MsgBox(
+            QStringLiteral("The file could not be saved.") + NewLine + NewLine +
+                QStringLiteral("Probable causes;") + NewLine + five +
+                QStringLiteral("1.You attempted to save the file to a read only drive") + NewLine +
+                five + QStringLiteral("2.You attempted to replace a read only file.") + NewLine +
+                five + QStringLiteral("3.The drive or device is not availiable or ready.") +
+                NewLine + NewLine + QStringLiteral("Would you like to try again."),
+            MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Error Saving File"));
+        if (answer == MsgAnswer::No)
+            return false;
+        path = AskSavePath(path);
+        if (path.isEmpty())
+            return false;
+    }
+}
+
+static bool FinishSave(DocumentWindow *window, QString path) {
+    if (path.isEmpty())
+        return false;
+    ActivateDocument(window);
+    if (!SaveActiveDocument(path))
+        return false;
+    window->state().Dirty = false;
+    window->setCaption(path);
+    AddToRecentFiles(path);
+    return true;
+}
+
+bool SaveDocument(DocumentWindow *window) {
+    if (!window)
+        return false;
+    const QString path =
+        window->HasFile() ? window->caption() : AskSavePath(QStringLiteral("Untitled"));
+    return FinishSave(window, path);
+}
+
+bool SaveDocumentAs(DocumentWindow *window) {
+    if (!window)
+        return false;
+    const QString path =
+        AskSavePath(window->HasFile() ? window->caption() : QStringLiteral("Untitled"));
+    return FinishSave(window, path);
+}
+
+} // namespace tarvane

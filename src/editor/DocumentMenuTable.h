@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/MenuTable.h"
+
+namespace tarvane {
+
+// The menu bar of a document window; it replaces the main frame's while the window is active.
+std::span<const MenuRow> DocumentMenuRows();
+
+} // namespace tarvane

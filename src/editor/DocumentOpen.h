@@ -1,0 +1,19 @@
+#pragma once
+// Opening documents: the Open dialog, reading a file into a window, the recent-file entries.
+
+#include <QString>
+
+namespace tarvane {
+
+class DocumentWindow;
+
+// Asks for a file and opens it.
+void OpenWithDialog();
+// Opens the file at path in a document window; the window that received the text, or null.
+DocumentWindow *LoadDocument(const QString &path);
+
+enum class RecentMenuOwner { MainFrame, DocumentWindow };
+// A click on a recent-file entry of the main frame's or a document window's File menu.
+void OpenRecentFile(const QString &path, RecentMenuOwner owner);
+
+} // namespace tarvane

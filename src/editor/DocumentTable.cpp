@@ -1,0 +1,54 @@
+#include "editor/DocumentTable.h"
+
+#include "editor/DocumentWindow.h"
+
+namespace tarvane {
+
+DocumentTable::DocumentTable() {
+    clear();
+}
+
+void DocumentTable::clear() {
+    slots_ = {nullptr};
+    states_ = {DocumentState{}};
+}
+
+int DocumentTable::AllocateDocumentSlot() {
+    for (int n = 1; n <= lastSlot(); ++n) {
+        if (states_[n].Deleted) {
+            states_[n].Deleted = false;
+            return n;
+        }
+    }
+    slots_.append(nullptr);
+    states_.append(DocumentState{});
+    return lastSlot();
+}
+
+bool DocumentTable::AnyDocumentOpen() const {
+    for (int n = 1; n <= lastSlot(); ++n) {
+        if (!states_[n].Deleted)
+            return true;
+    }
+    return false;
+}
+
+DocumentWindow *DocumentTable::window(int slot) const {
+    return isValid(slot) ? slots_[slot].data() : nullptr;
+}
+
+void DocumentTable::setWindow(int slot, DocumentWindow *window) {
+    if (isValid(slot))
+        slots_[slot] = window;
+}
+
+QVector<DocumentWindow *> DocumentTable::openWindows() const {
+    QVector<DocumentWindow *> windows;
+    for (int n = 1; n <= lastSlot(); ++n) {
+        if (!states_[n].Deleted && slots_[n])
+            windows.append(slots_[n].data());
+    }
+    return windows;
+}
+
+} // namespace tarvane

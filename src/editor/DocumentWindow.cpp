@@ -1,0 +1,267 @@
+#include "editor/DocumentWindow.h"
+
+#include "app/ColoringState.h"
+#include "app/MainFrame.h"
+#include "core/SettingsStore.h"
+#include "core/TextHelpers.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentMenuTable.h"
+#include "editor/DocumentOpen.h"
+#include "editor/DocumentTable.h"
+#include "editor/Documents.h"
+#include "editor/RichTextBox.h"
+#include "editor/ScreenFont.h"
+#include "platform/CommonDialog.h"
+#include "platform/MessageService.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace tarvane {
+
+namespace {
+
+constexpr const char *kBarSettings[] = {"FileList Toolbar", "Edit Toolbar", "HTML Toolbar",
+                                        "Statusbar"};
+
+} // namespace
+
+DocumentWindow::DocumentWindow(int slot, QWidget *parent)
+    : QWidget(parent), txtHtml_(new RichTextBox(this)), slot_(slot) {
+    setObjectName(QStringLiteral("frmHtml"));
+    setProperty("tag", QString::number(slot));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    txtHtml_->setObjectName(QStringLiteral("txtHtml"));
+    layout->addWidget(txtHtml_);
+    setFocusProxy(txtHtml_);
+
+    menus_ = BuildMenus(DocumentMenuRows(), this);
+    applyWordWrap();
+    setBarChecks();
+    connectMenus();
+    connect(txtHtml_, &RichTextBox::Change, this, [this] {
+        state().Dirty = true;
+        TextChanged = true;
+    });
+}
+
+DocumentState &DocumentWindow::state() const {
+    return Documents().state(slot_);
+}
+
+void DocumentWindow::setCaption(const QString &caption) {
+    setWindowTitle(caption);
+    if (QMdiSubWindow *sub = subWindow())
+        sub->setWindowTitle(caption);
+}
+
+bool DocumentWindow::HasFile() const {
+    return caption().left(8).toUpper() != QLatin1String("UNTITLED");
+}
+
+QMdiSubWindow *DocumentWindow::subWindow() const {
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void DocumentWindow::applyWordWrap() {
+    const bool wrap = ReadBool(QStringLiteral("Options"), QStringLiteral("Word Wrap"), true);
+    txtHtml_->SetRightMargin(wrap ? 0 : 999999);
+}
+
+void DocumentWindow::setBarChecks() {
+    for (int i = 0; i < 4; ++i) {
+        QAction *item = action(QStringLiteral("mnuOptionsIndex%1").arg(i));
+        item->setCheckable(true);
+        item->setChecked(
+            ReadBool(QStringLiteral("Options"), QString::fromUtf8(kBarSettings[i]), true));
+    }
+    QAction *colored = action(QStringLiteral("mnuViewColored"));
+    QAction *plain = action(QStringLiteral("mnuViewPlain"));
+    colored->setCheckable(true);
+    plain->setCheckable(true);
+    colored->setChecked(Coloring().ColoredView);
+    plain->setChecked(!Coloring().ColoredView);
+}
+
+void DocumentWindow::connectMenus() {
+    auto on = [this](const QString &id, auto slot) {
+        if (QAction *item = action(id))
+            connect(item, &QAction::triggered, this, slot);
+    };
+    on(QStringLiteral("mnuFileNew"), [] { NewDocument(); });
+    on(QStringLiteral("mnuFileOpen"), [] { OpenWithDialog(); });
+    on(QStringLiteral("mnuFileSave"), [this] { SaveDocument(this); });
+    on(QStringLiteral("mnuFileSaveAs"), [this] { SaveDocumentAs(this); });
+    on(QStringLiteral("mnuFileClose"), [this] {
+        if (QMdiSubWindow *sub = subWindow())
+            sub->close();
+    });
+    on(QStringLiteral("mnuFileExit"), [] {
+        if (MainFrame *frame = Frame())
+            frame->close();
+    });
+    for (int i = 1; i <= 4; ++i) {
+        QAction *entry = action(QStringLiteral("mnuFileArray%1").arg(i));
+        entry->setVisible(false);
+        connect(entry, &QAction::triggered, this,
+                [entry] { OpenRecentFile(entry->text(), RecentMenuOwner::DocumentWindow); });
+    }
+    action(QStringLiteral("mnuFileArray0"))->setVisible(false);
+
+    on(QStringLiteral("mnuEditIndex0"), [this] { txtHtml_->undo(); });
+    on(QStringLiteral("mnuEditIndex2"), [this] { txtHtml_->cut(); });
+    on(QStringLiteral("mnuEditIndex3"), [this] { txtHtml_->copy(); });
+    on(QStringLiteral("mnuEditIndex4"), [this] { txtHtml_->paste(); });
+    on(QStringLiteral("mnuEditIndex5"), [this] { txtHtml_->SetSelText(QString()); });
+    on(QStringLiteral("mnuEditIndex7"), [this] { txtHtml_->selectAll(); });
+    connect(menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, [this] {
+        const bool selected = !txtHtml_->SelText().isEmpty();
+        const QString clip = QApplication::clipboard()->text();
+        action(QStringLiteral("mnuEditIndex4"))->setEnabled(!clip.isEmpty());
+        for (const char *id : {"mnuEditIndex2", "mnuEditIndex3", "mnuEditIndex5"})
+            action(QString::fromUtf8(id))->setEnabled(selected);
+    });
+
+    on(QStringLiteral("mnuViewColored"), [this] { onView(true); });
+    on(QStringLiteral("mnuViewPlain"), [this] { onView(false); });
+    for (int i = 0; i < 4; ++i)
+        on(QStringLiteral("mnuOptionsIndex%1").arg(i), [this, i] { onBarItem(i); });
+    on(QStringLiteral("mnuOptionsFont"), [this] { ChooseScreenFont(txtHtml_); });
+    connect(menu(QStringLiteral("mnuOptions")), &QMenu::aboutToShow, this,
+            [this] { onOptionsMenu(); });
+
+    for (int i = 0; i < 4; ++i)
+        on(QStringLiteral("mnuWindowIndex%1").arg(i), [this, i] { onWindowMenu(i); });
+    connect(menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this,
+            [this] { fillWindowList(); });
+
+    on(QStringLiteral("mnuHelpContents"), [] { Dialogs().ShowHelp(HelpCommand::Contents); });
+    on(QStringLiteral("mnuHelpUsing"), [] { Dialogs().ShowHelp(HelpCommand::HelpOnHelp); });
+
+    // Commands whose windows and dialogs are not part of the editor yet.
+    for (const char *id : {"mnuFileProject", "mnuFilePrint", "mnuEditIndex8",
+                           "mnuOptionsPreferences", "mnuHelpTips", "mnuHelpAbout"})
+        action(QString::fromUtf8(id))->setEnabled(false);
+}
+
+void DocumentWindow::onOptionsMenu() {
+    const bool colored = Coloring().ColoredView;
+    action(QStringLiteral("mnuOptionsRefreshDocument"))->setEnabled(colored);
+    action(QStringLiteral("mnuOptionsRefreshParagraph"))->setEnabled(colored);
+    action(QStringLiteral("mnuOptionsRefreshSelected"))
+        ->setEnabled(colored && txtHtml_->SelLength() > 0);
+}
+
+void DocumentWindow::onBarItem(int index) {
+    QAction *item = action(QStringLiteral("mnuOptionsIndex%1").arg(index));
+    // The action has already flipped its own check mark.
+    if (MainFrame *frame = Frame())
+        frame->setBarVisible(static_cast<FrameBar>(index), item->isChecked());
+    else
+        WriteBool(QStringLiteral("Options"), QString::fromUtf8(kBarSettings[index]),
+                  item->isChecked());
+}
+
+void DocumentWindow::onView(bool colored) {
+    action(QStringLiteral("mnuViewColored"))->setChecked(colored);
+    action(QStringLiteral("mnuViewPlain"))->setChecked(!colored);
+    Coloring().ColoredView = colored;
+    WriteBool(QStringLiteral("View"), QStringLiteral("Color"), colored);
+    DocumentWindow *active = ActiveDocument();
+    if (!active || colored)
+        return;
+    RichTextBox *box = active->txtHtml();
+    box->SetSelection(0, box->TextLength());
+    box->SetSelColor(Qt::black);
+    box->SetSelection(0, 0);
+}
+
+void DocumentWindow::onWindowMenu(int index) {
+    if (MainFrame *frame = Frame())
+        frame->arrangeWindows(index);
+}
+
+void DocumentWindow::fillWindowList() {
+    QMenu *windowMenu = menu(QStringLiteral("mnuWindow"));
+    for (QAction *old : windowListActions_) {
+        windowMenu->removeAction(old);
+        old->deleteLater();
+    }
+    windowListActions_.clear();
+    const QVector<DocumentWindow *> windows = Documents().openWindows();
+    if (windows.isEmpty())
+        return;
+    windowListActions_.append(windowMenu->addSeparator());
+    DocumentWindow *active = ActiveDocument();
+    int number = 1;
+    for (DocumentWindow *window : windows) {
+        QAction *item =
+            windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(window->caption()));
+        item->setCheckable(true);
+        item->setChecked(window == active);
+        connect(item, &QAction::triggered, this, [window] { ActivateDocument(window); });
+        windowListActions_.append(item);
+    }
+}
+
+bool DocumentWindow::QueryClose() {
+    if (!state().Dirty)
+        return true;
+    const MsgAnswer answer = Messages().MsgBox(
+        QStringLiteral("The text in [") + caption() +
+            QStringLiteral("] has changed.  Do you want to save the changes?"),
+        MsgButtons::YesNoCancel, MsgIcon::Exclamation, QStringLiteral("Save Changes?"));
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer == MsgAnswer::No)
+        return true;
+    return saveOnClose();
+}
+
+bool DocumentWindow::saveOnClose() {
+    const QString path = HasFile() ? caption() : AskSavePath(QStringLiteral("Untitled"));
+    if (path.isEmpty())
+        return false;
+    if (!WriteDocumentFile(this, path)) {
+        // The window stays open so that nothing is lost.
+        Messages().MsgBox(QStringLiteral("The file could not be saved.") + NewLine + NewLine +
+                              QStringLiteral("[") + path + QStringLiteral("]"),
+                          MsgButtons::Ok, MsgIcon::Exclamation,
+                          QStringLiteral("Error Saving File"));
+        return false;
+    }
+    state().Dirty = false;
+    setCaption(path);
+    return true;
+}
+
+void DocumentWindow::closeConfirmed() {
+    closing_ = true;
+    if (QMdiSubWindow *sub = subWindow())
+        sub->close();
+    else
+        close();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent *event) {
+    if (!closing_ && !QueryClose()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    state().Deleted = true;
+    event->accept();
+    UpdateToolbarState();
+    if (MainFrame *frame = Frame())
+        frame->refreshMenuBar();
+}
+
+} // namespace tarvane

@@ -1,0 +1,70 @@
+#pragma once
+// A document window: one text box filling the window, its own menu bar (shown in the main
+// frame while the window is active), its slot in the document table and the per-window
+// state of the tag colouring.
+
+#include "app/MenuTable.h"
+
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace tarvane {
+
+class RichTextBox;
+struct DocumentState;
+
+class DocumentWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DocumentWindow(int slot, QWidget *parent = nullptr);
+
+    RichTextBox *txtHtml() const { return txtHtml_; }
+    int slot() const { return slot_; } // the window's tag
+    DocumentState &state() const;
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption);
+    // Whether the document has a file: its caption does not begin with "UNTITLED".
+    bool HasFile() const;
+    // The file's path, or "" for an untitled document.
+    QString filePath() const { return HasFile() ? caption() : QString(); }
+
+    QMdiSubWindow *subWindow() const;
+    QList<QMenu *> menus() const { return menus_.menus; }
+    QAction *action(const QString &id) const { return menus_.actions.value(id); }
+    QMenu *menu(const QString &id) const { return menus_.submenus.value(id); }
+
+    // The close question for a changed document; false keeps the window open.
+    bool QueryClose();
+    // Closes without asking again (after QueryClose agreed).
+    void closeConfirmed();
+
+    // Per-window state of the automatic tag colouring.
+    bool LineEdited = false;
+    bool TextChanged = false;
+    bool SkipNextClick = true;
+    int ClickPosition = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyWordWrap();
+    void setBarChecks();
+    void connectMenus();
+    void onWindowMenu(int index);
+    void fillWindowList();
+    void onOptionsMenu();
+    void onBarItem(int index);
+    void onView(bool colored);
+    bool saveOnClose();
+
+    RichTextBox *txtHtml_;
+    int slot_;
+    bool closing_ = false;
+    BuiltMenus menus_;
+    QList<QAction *> windowListActions_;
+};
+
+} // namespace tarvane

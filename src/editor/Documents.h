@@ -1,0 +1,32 @@
+#pragma once
+// Operations on the document windows of the main frame.
+
+#include <QString>
+
+namespace tarvane {
+
+class DocumentTable;
+class DocumentWindow;
+class RichTextBox;
+
+// The document table of the main frame.
+DocumentTable &Documents();
+
+// Opens a new, empty document window and makes it active.
+DocumentWindow *NewDocument();
+bool AnyDocumentOpen();
+int AllocateDocumentSlot();
+// Makes the window of a slot just taken: tag, caption, shown in the frame.
+DocumentWindow *CreateDocumentWindow(int slot, const QString &caption);
+// The active document window, or null.
+DocumentWindow *ActiveDocument();
+void ActivateDocument(DocumentWindow *window);
+// Gives the box, and the conversion box, the screen font of the settings store.
+void ApplyScreenFont(RichTextBox *box);
+// Enables the toolbar buttons that make sense for the number of open windows.
+void UpdateToolbarState();
+
+// Page template of new documents; filled in by the page wizard's code when present.
+void InsertPageTemplate();
+
+} // namespace tarvane
