@@ -149,14 +149,47 @@ void AppendBody(QString &out, const StyledText &styled, const WrittenColors &wri
     }
 }
 
+int DigitCount(long long value) {
+    int count = value < 0 ? 2 : 1;
+    for (value = value < 0 ? -value : value; value >= 10; value /= 10) {
+        ++count;
+    }
+    return count;
+}
+
+// Exact length of what AppendBody writes, so that the result is allocated once.
+qsizetype BodyLength(const StyledText &styled, const WrittenColors &written) {
+    qsizetype length = 0;
+    int current = 0;
+    for (qsizetype i = 0; i < styled.text.size(); ++i) {
+        const int color = WrittenIndexAt(styled, written, i);
+        if (color != current) {
+            length += 4 + DigitCount(color);
+            current = color;
+        }
+        const char16_t u = styled.text[i].unicode();
+        if (IsPlainCharacter(u)) {
+            length += 1;
+        } else if (u == u'\\' || u == u'{' || u == u'}') {
+            length += 2;
+        } else if (u == u'\t') {
+            length += 5;
+        } else if (u == u'\n') {
+            length += 6;
+        } else {
+            length += 3 + DigitCount(static_cast<std::int16_t>(u));
+        }
+    }
+    return length;
+}
+
 } // namespace
 
 QString WriteRtf(const StyledText &styled, const RtfFont &font, RtfExtent extent) {
     const WrittenColors written = CollectColors(styled);
     QString out;
-    out.reserve(styled.text.size() + styled.text.size() / 4 + 512 +
-                static_cast<qsizetype>(written.table.size()) * 32);
     AppendHeader(out, font, written);
+    out.reserve(out.size() + BodyLength(styled, written) + 16);
     AppendBody(out, styled, written);
     if (extent == RtfExtent::Complete) {
         out.append(QLatin1StringView("\r\n\\par }\r\n"));
