@@ -1,0 +1,32 @@
+#pragma once
+// Tag colouring of rich text: every HTML tag and comment gets the tag colour (colour 1),
+// all else black (colour 0), by colour switches written into the RTF.
+
+#include <QString>
+#include <functional>
+
+namespace tarvane {
+
+struct TagColor {
+    int red = 0, green = 64, blue = 128;
+};
+
+// "{\colortbl\red0\green0\blue0;\redR\greenG\blueB;}"
+QString TagColorTable(const TagColor &color);
+
+// Called after each tag with the position just past its ">" and the current length of
+// the coloured text.
+using TagProgress = std::function<void(qsizetype position, qsizetype length)>;
+
+// Puts "\cf1 " before every tag and comment and "\cf0 " after it, and replaces the colour
+// table. A tag runs from "<" to the next ">"; a comment from "<!--" to the next "-->".
+// A "<" without a later ">" ends the colouring there, black; a "<!--" without a later
+// "-->" leaves the rest in the tag colour. One pass, linear in the length.
+QString ColorTags(const QString &rtf, const TagColor &color, const TagProgress &progress = {});
+
+// Removes every colour switch ("\cfN") and "\plain" from rich text, with the blank that
+// ends them, so that nothing of an earlier colouring stays in force and no character of
+// the text is added or lost. An escaped backslash ("\\") of the text starts no control word.
+QString RemoveColorSwitches(const QString &rtf);
+
+} // namespace tarvane
