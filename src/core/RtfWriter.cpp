@@ -194,7 +194,9 @@ QString WriteRtf(const StyledText &styled, const RtfFont &font, RtfExtent extent
     if (extent == RtfExtent::Complete) {
         out.append(QLatin1StringView("\r\n\\par }\r\n"));
     } else {
-        out.append(QLatin1StringView("}\r\n"));
+        // The "\pard " before the brace keeps the text whole when the tag insertion cuts
+        // the last six characters off a selection: what is cut is markup only.
+        out.append(QLatin1StringView("\\pard }\r\n"));
     }
     return out;
 }

@@ -192,9 +192,9 @@ TEST(RtfWriterTest, ExactFormsOfSmallTexts) {
          kHeaderStart + kBlackTable + kBodyStart +
              QStringLiteral("\\u233?\\u-10179?\\u-8704?\\u13?\\u1?\r\n\\par }\r\n")},
         {"selection", Plain(QStringLiteral("word")), RtfExtent::Selection,
-         kHeaderStart + kBlackTable + kBodyStart + QStringLiteral("word}\r\n")},
+         kHeaderStart + kBlackTable + kBodyStart + QStringLiteral("word\\pard }\r\n")},
         {"selection ending in a line break", Plain(QStringLiteral("word\n")), RtfExtent::Selection,
-         kHeaderStart + kBlackTable + kBodyStart + QStringLiteral("word\\par\r\n}\r\n")},
+         kHeaderStart + kBlackTable + kBodyStart + QStringLiteral("word\\par\r\n\\pard }\r\n")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.expected, WriteRtf(c.styled, RtfFont{}, c.extent)) << c.name;
@@ -381,6 +381,10 @@ TEST(RtfReaderTest, InsertedAndReplacingTextReadsWithoutExtraLineBreaks) {
         ExpectSameStyledText(before,
                              ReadRtf(OpeningPiece(ColorizeFragment(hr)) +
                                      MiddlePiece(Selection(c.selection)) + QStringLiteral("}")));
+        // A tag put in front of the selection: the selection's rich text cut by the
+        // closing rule keeps every character.
+        ExpectSameStyledText(before, ReadRtf(OpeningPiece(ColorizeFragment(hr)) +
+                                             ClosingPiece(Selection(c.selection))));
         // The selection replaced by generated text.
         const QString text = QStringLiteral("<a href=\"x\">") + c.selection.text;
         ExpectSameStyledText(TagsColored(text),
