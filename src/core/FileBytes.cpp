@@ -1,0 +1,67 @@
+#include "core/FileBytes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarvane {
+
+namespace {
+
+// The mode bits only: the "user" permissions Qt reports are always set for root.
+constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+// Gives the temporary file the owner and group of the file it replaces, where we may.
+void KeepOwner(QSaveFile &file, const QString &path) {
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0)
+        return;
+    if (old.st_uid == ::geteuid() && old.st_gid == ::getegid())
+        return;
+    [[maybe_unused]] const int ignored = ::fchown(file.handle(), old.st_uid, old.st_gid);
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadFileBytes(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxDocumentFileBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool IsReadOnlyFile(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    if ((info.permissions() & kAnyWrite) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0;
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
+    const QFileInfo target(path);
+    if (path.isEmpty() || (target.exists() && !target.isFile()) || IsReadOnlyFile(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (target.exists())
+        KeepOwner(file, path);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace tarvane

@@ -1,0 +1,28 @@
+#pragma once
+// Reading a document file whole and replacing it safely.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tarvane {
+
+// The largest file the editor reads as a document.
+constexpr qint64 kMaxDocumentFileBytes = qint64(512) * 1024 * 1024;
+
+// The bytes of a regular file (symbolic links followed); nullopt for a folder, a device,
+// a missing or unreadable file, a read error or a file above kMaxDocumentFileBytes.
+std::optional<QByteArray> ReadFileBytes(const QString &path);
+
+// Whether an existing file counts as read-only: we may not write it, or its permissions
+// let no one write it (the editor does not replace such a file even for root).
+bool IsReadOnlyFile(const QString &path);
+
+// Replaces the file at path with bytes, or makes it. The bytes go to a temporary file in the
+// same folder, which is synced and then renamed over the old file, so a failure at any step
+// leaves the old file as it was. An existing file keeps its permissions (and, when we may
+// give them, its owner and group). Fails for a read-only file, a folder or anything that is
+// not a regular file.
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+} // namespace tarvane

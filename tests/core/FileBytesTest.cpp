@@ -1,0 +1,155 @@
+// Reading document files whole and replacing them without ever losing the old file.
+
+#include "core/FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tarvane {
+namespace {
+
+constexpr int kCannotDropRoot = 77;
+
+QByteArray FileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Put(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Runs `body` in a child process and returns its exit code (-1 when it did not exit).
+template <class Body> int RunInChild(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(body()); // no destructors: the temporary folders belong to the parent
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// In a child: become user nobody when running as root (root may write anywhere).
+bool DropRoot() {
+    return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+}
+
+class FileBytesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Others may enter the folder, so that the tests can act as an ordinary user.
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther);
+        Put(path, original);
+    }
+    QStringList FolderEntries() const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("page.html");
+    QByteArray original = "<p>the old text</p>\n";
+};
+
+TEST_F(FileBytesTest, ReplacingKeepsThePermissionsOfTheOldFile) {
+    for (const QFile::Permissions perms :
+         {QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup),
+          QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                             QFile::ReadOther | QFile::ExeOther | QFile::WriteGroup)}) {
+        ASSERT_TRUE(QFile::setPermissions(path, perms));
+        ASSERT_TRUE(WriteFileAtomically(path, "new"));
+        EXPECT_EQ(FileBytes(path), "new");
+        const QFile::Permissions mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        EXPECT_EQ(QFile::permissions(path) & mask, perms);
+    }
+    EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+}
+
+TEST_F(FileBytesTest, ANewFileIsMade) {
+    const QString fresh = dir.filePath("fresh.htm");
+    ASSERT_TRUE(WriteFileAtomically(fresh, "x"));
+    EXPECT_EQ(FileBytes(fresh), "x");
+}
+
+TEST_F(FileBytesTest, AFileNoOneMayWriteIsNotReplacedEvenByRoot) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_TRUE(IsReadOnlyFile(path));
+    EXPECT_FALSE(WriteFileAtomically(path, "new"));
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+}
+
+TEST_F(FileBytesTest, NothingButARegularFileIsWritten) {
+    EXPECT_FALSE(WriteFileAtomically(dir.path(), "x"));
+    EXPECT_FALSE(WriteFileAtomically(QString(), "x"));
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(WriteFileAtomically(fifo, "x"));
+}
+
+TEST_F(FileBytesTest, AFolderThatBecameReadOnlyLeavesTheFileAsItWas) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                    QFile::WriteOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const int exitCode = RunInChild([&] {
+        if (!DropRoot())
+            return kCannotDropRoot;
+        return WriteFileAtomically(path, "new text") ? 1 : 0;
+    });
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (exitCode == kCannotDropRoot)
+        GTEST_SKIP() << "cannot drop root rights";
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+}
+
+TEST_F(FileBytesTest, AWriteErrorHalfwayLeavesTheFileAsItWas) {
+    // The file size limit makes the write itself fail after a few bytes (EFBIG).
+    const int exitCode = RunInChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        return WriteFileAtomically(path, QByteArray(100000, 'n')) ? 1 : 0;
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+}
+
+TEST_F(FileBytesTest, OnlyReadableRegularFilesAreRead) {
+    EXPECT_EQ(ReadFileBytes(path), std::optional<QByteArray>(original));
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &bad : {dir.path(), dir.filePath("missing.html"), fifo,
+                               QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")})
+        EXPECT_FALSE(ReadFileBytes(bad)) << bad.toStdString();
+}
+
+TEST_F(FileBytesTest, AFileWithoutReadPermissionIsNotRead) {
+    QFile::setPermissions(path, QFile::WriteOwner);
+    const int exitCode = RunInChild([&] {
+        if (!DropRoot())
+            return kCannotDropRoot;
+        return ReadFileBytes(path) ? 1 : 0;
+    });
+    if (exitCode == kCannotDropRoot)
+        GTEST_SKIP() << "cannot drop root rights";
+    EXPECT_EQ(exitCode, 0);
+}
+
+} // namespace
+} // namespace tarvane

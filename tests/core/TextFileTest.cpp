@@ -1,0 +1,136 @@
+// Document files: decoding bytes into text and format, and encoding them back byte for byte.
+
+#include "core/TextFile.h"
+#include "support/TextFileFixtures.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace tarvane {
+namespace {
+
+QByteArray Bytes(const char *s) {
+    return QByteArray(s);
+}
+
+TEST(TextFile, DecodingThenEncodingGivesTheSameBytes) {
+    for (const test::RoundTrip &c : test::RoundTrips()) {
+        SCOPED_TRACE(c.name);
+        const std::optional<DecodedTextFile> decoded = DecodeTextFile(c.bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->format.encoding, c.encoding);
+        EXPECT_EQ(decoded->format.byteOrderMark, c.mark);
+        EXPECT_EQ(decoded->format.lineEnd, c.lineEnd);
+        EXPECT_FALSE(decoded->mixedLineEnds());
+        EXPECT_EQ(decoded->text, c.text);
+        const EncodedTextFile encoded = EncodeTextFile(decoded->text, decoded->format);
+        ASSERT_TRUE(encoded.ok());
+        EXPECT_EQ(encoded.bytes, c.bytes);
+    }
+}
+
+TEST(TextFile, MixedLineEndsAreSavedInTheMajorityStyle) {
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        LineEnd majority;
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {"MostlyCrLf", "a\r\nb\r\nc\nd", LineEnd::CrLf, "a\r\nb\r\nc\r\nd"},
+        {"MostlyCr", "a\rb\rc\r\nd", LineEnd::Cr, "a\rb\rc\rd"},
+        {"TieOfLfAndCrLfGoesToLf", "a\nb\r\nc", LineEnd::Lf, "a\nb\nc"},
+        {"TieOfLfAndCrGoesToLf", "a\rb\nc", LineEnd::Lf, "a\nb\nc"},
+        {"TieOfCrLfAndCrGoesToCrLf", "a\r\nb\rc", LineEnd::CrLf, "a\r\nb\r\nc"},
+        {"CrThenCrLfIsTwoBreaks", "a\r\r\nb\r\n", LineEnd::CrLf, "a\r\n\r\nb\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<DecodedTextFile> decoded = DecodeTextFile(c.bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_TRUE(decoded->mixedLineEnds());
+        EXPECT_EQ(decoded->format.lineEnd, c.majority);
+        EXPECT_FALSE(decoded->text.contains(u'\r'));
+        EXPECT_EQ(EncodeTextFile(decoded->text, decoded->format).bytes, c.saved);
+    }
+}
+
+TEST(TextFile, EveryLineBreakOfTheWindowTextIsWrittenInTheFilesStyle) {
+    // The window gives its text with CR LF; text typed or pasted may bring LF or CR.
+    const QString text = "a\r\nb\nc\rd\r\n";
+    struct Case {
+        LineEnd style;
+        QByteArray bytes;
+    };
+    const Case cases[] = {{LineEnd::Lf, "a\nb\nc\nd\n"},
+                          {LineEnd::CrLf, "a\r\nb\r\nc\r\nd\r\n"},
+                          {LineEnd::Cr, "a\rb\rc\rd\r"}};
+    for (const Case &c : cases) {
+        for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
+            const EncodedTextFile encoded = EncodeTextFile(text, {encoding, false, c.style});
+            ASSERT_TRUE(encoded.ok());
+            EXPECT_EQ(encoded.bytes, c.bytes) << int(c.style) << " " << int(encoding);
+        }
+    }
+}
+
+TEST(TextFile, ANewDocumentIsUtf8WithoutMarkAndLf) {
+    const TextFileFormat fresh;
+    EXPECT_EQ(fresh.encoding, TextEncoding::Utf8);
+    EXPECT_FALSE(fresh.byteOrderMark);
+    EXPECT_EQ(fresh.lineEnd, LineEnd::Lf);
+    EXPECT_EQ(EncodeTextFile(QString::fromUtf8("é\r\nx"), fresh).bytes, Bytes("\xC3\xA9\nx"));
+}
+
+TEST(TextFile, CharactersTheCharacterSetCannotHoldAreReportedNotReplaced) {
+    struct Case {
+        const char *name;
+        QString text;
+        TextEncoding encoding;
+        qsizetype position;
+        char32_t character;
+        int line;
+    };
+    const Case cases[] = {
+        {"ArrowIn1252", QString::fromUtf8("€ ok\r\nb → c"), TextEncoding::Windows1252, 8, 0x2192,
+         2},
+        {"C1ControlThat1252Maps", QString::fromUtf16(u"x\n\u0080"), TextEncoding::Windows1252, 2,
+         0x80, 2},
+        {"PairIn1252", QString::fromUtf8("a\rb\nc😀"), TextEncoding::Windows1252, 5, 0x1F600, 3},
+        {"LoneSurrogateInUtf8", QString::fromUtf16(u"ab\xD800z"), TextEncoding::Utf8, 2, 0xD800, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const EncodedTextFile encoded = EncodeTextFile(c.text, {c.encoding, false, LineEnd::Lf});
+        EXPECT_FALSE(encoded.ok());
+        EXPECT_TRUE(encoded.bytes.isEmpty());
+        EXPECT_EQ(encoded.badPosition, c.position);
+        EXPECT_EQ(encoded.badCharacter, c.character);
+        EXPECT_EQ(encoded.badLine, c.line);
+    }
+}
+
+TEST(TextFile, EveryWindows1252ByteHasItsOwnCharacter) {
+    QSet<char16_t> seen;
+    for (int b = 0; b < 256; ++b) {
+        const char16_t ch = Windows1252Char(static_cast<unsigned char>(b));
+        EXPECT_FALSE(seen.contains(ch)) << b;
+        seen.insert(ch);
+        EXPECT_EQ(Windows1252Byte(ch), std::optional<unsigned char>(b)) << b;
+    }
+    EXPECT_EQ(Windows1252Char(0x80), u'€');
+    EXPECT_EQ(Windows1252Char(0x9F), u'Ÿ');
+    EXPECT_EQ(Windows1252Char(0x8D), u'\u008D');
+}
+
+TEST(TextFile, DataWithANulByteIsNotText) {
+    for (const QByteArray &bytes :
+         {QByteArray("a\0b", 3), QByteArray("\xFF\xFEh\0i\0", 6), QByteArray(1, '\0')}) {
+        EXPECT_TRUE(IsBinaryData(bytes));
+        EXPECT_FALSE(DecodeTextFile(bytes));
+    }
+    EXPECT_FALSE(IsBinaryData("plain"));
+}
+
+} // namespace
+} // namespace tarvane
