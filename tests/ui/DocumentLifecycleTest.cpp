@@ -127,6 +127,8 @@ struct CloseCase {
     bool fileWritten;
 };
 
+void PrintTo(const CloseCase &c, std::ostream *out) { *out << c.name; }
+
 class CloseQuestion : public FrameTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseQuestion, AnswersDecideWhetherTheWindowCloses) {
