@@ -59,11 +59,13 @@ QString TagColorTable(const TagColor &color) {
         .arg(color.blue);
 }
 
-QString ColorTags(const QString &rtf, const TagColor &color, const TagProgress &progress) {
-    QString out;
-    out.reserve(rtf.size() + rtf.size() / 4 + 64);
+namespace {
+
+// The colouring of rtf from `from` on, appended to out.
+void AppendColoredTags(const QString &rtf, qsizetype from, QString &out,
+                       const TagProgress &progress) {
     const qsizetype n = rtf.size();
-    qsizetype p = 0;
+    qsizetype p = from;
     while (p < n) {
         const qsizetype s = rtf.indexOf(QLatin1Char('<'), p);
         if (s < 0)
@@ -94,6 +96,24 @@ QString ColorTags(const QString &rtf, const TagColor &color, const TagProgress &
             progress(tagEnd, out.size() + (n - p));
     }
     out.append(QStringView(rtf).mid(p));
+}
+
+} // namespace
+
+QString ColorTags(const QString &rtf, const TagColor &color, const TagProgress &progress) {
+    QString out;
+    // Room for the switches of a tag-dense page, so that the text is copied only once.
+    out.reserve(rtf.size() + rtf.size() / 2 + 64);
+    const qsizetype table = rtf.indexOf(kColorTable);
+    const qsizetype tableEnd = table < 0 ? -1 : rtf.indexOf(QLatin1Char('}'), table);
+    if (tableEnd >= 0 && QStringView(rtf).left(tableEnd).indexOf(QLatin1Char('<')) < 0) {
+        // No tag before the end of the colour table: the table can be written first.
+        out.append(QStringView(rtf).left(table));
+        out.append(TagColorTable(color));
+        AppendColoredTags(rtf, tableEnd + 1, out, progress);
+        return out;
+    }
+    AppendColoredTags(rtf, 0, out, progress);
     return ReplaceColorTable(std::move(out), color);
 }
 
@@ -102,9 +122,8 @@ QString RemoveColorSwitches(const QString &rtf) {
     out.reserve(rtf.size());
     const qsizetype n = rtf.size();
     qsizetype copied = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (rtf[i] != u'\\')
-            continue;
+    for (qsizetype i = rtf.indexOf(QLatin1Char('\\')); i >= 0 && i < n;
+         i = rtf.indexOf(QLatin1Char('\\'), i + 1)) {
         if (i + 1 < n && !IsLetter(rtf[i + 1])) {
             ++i; // an escaped character such as "\\" or "\{": never a control word
             continue;
@@ -118,6 +137,30 @@ QString RemoveColorSwitches(const QString &rtf) {
     }
     out.append(QStringView(rtf).mid(copied));
     return out;
+}
+
+std::vector<TagSpan> FindTagSpans(QStringView text) {
+    std::vector<TagSpan> spans;
+    const qsizetype n = text.size();
+    qsizetype p = 0;
+    while (p < n) {
+        const qsizetype s = text.indexOf(QLatin1Char('<'), p);
+        if (s < 0)
+            break;
+        if (text.mid(s, 4) == kCommentOpen) {
+            const qsizetype e = text.indexOf(kCommentClose, s);
+            const qsizetype end = e < 0 ? n : e + 3; // an open comment colours the rest
+            spans.push_back({s, end - s});
+            p = end;
+            continue;
+        }
+        const qsizetype e = text.indexOf(QLatin1Char('>'), s);
+        if (e < 0)
+            break;
+        spans.push_back({s, e + 1 - s});
+        p = e + 1;
+    }
+    return spans;
 }
 
 } // namespace tarvane

@@ -3,7 +3,9 @@
 // all else black (colour 0), by colour switches written into the RTF.
 
 #include <QString>
+#include <QStringView>
 #include <functional>
+#include <vector>
 
 namespace tarvane {
 
@@ -28,5 +30,17 @@ QString ColorTags(const QString &rtf, const TagColor &color, const TagProgress &
 // ends them, so that nothing of an earlier colouring stays in force and no character of
 // the text is added or lost. An escaped backslash ("\\") of the text starts no control word.
 QString RemoveColorSwitches(const QString &rtf);
+
+// A run of a plain text, [first, first + length).
+struct TagSpan {
+    qsizetype first = 0;
+    qsizetype length = 0;
+    friend bool operator==(const TagSpan &, const TagSpan &) = default;
+};
+
+// The tags and comments of a plain text by the rules of ColorTags: exactly the characters
+// that ColorTags puts in the tag colour when it colours the rich text of this text (whose
+// header holds no "<"). Lets a text box be recoloured without rewriting its text.
+std::vector<TagSpan> FindTagSpans(QStringView text);
 
 } // namespace tarvane

@@ -4,12 +4,72 @@
 #include "app/MainFrame.h"
 #include "core/Rtf.h"
 #include "core/TagColoring.h"
+#include "editor/ColoringProgress.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace tarvane {
+
+namespace {
+
+// Ranges coloured one by one repaint only their lines; many at once repaint lazily.
+constexpr std::size_t RangesColouredOneByOne = 64;
+
+QColor TagQColor() {
+    const TagColor color = CurrentTagColor();
+    return QColor(color.red, color.green, color.blue);
+}
+
+void ColorRangesFew(RichTextBox *box, const std::vector<TextRange> &ranges, const QColor &color) {
+    if (ranges.size() > RangesColouredOneByOne) {
+        box->ColorRanges(ranges, color);
+        return;
+    }
+    for (const TextRange &range : ranges)
+        box->ColorRanges({range}, color);
+}
+
+bool IsLineBreak(QChar c) {
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n';
+}
+
+// Whether the box holds text (line breaks as '\n').
+bool SameText(const RichTextBox *box, const QString &text) {
+    if (text.size() != box->TextLength())
+        return false;
+    const QString raw = box->document()->toRawText();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar a = raw[i];
+        const QChar b = text[i];
+        if (a != b && !(b == u'\n' && IsLineBreak(a)))
+            return false;
+    }
+    return true;
+}
+
+// The runs of each palette entry of styled.
+std::vector<std::vector<TextRange>> ColorRuns(const StyledText &styled) {
+    std::vector<std::vector<TextRange>> runs(styled.palette.size());
+    const int n = static_cast<int>(std::min(styled.colors.size(), std::size_t(styled.text.size())));
+    for (int i = 0; i < n;) {
+        const std::uint8_t c = styled.colors[i];
+        int j = i + 1;
+        while (j < n && styled.colors[j] == c)
+            ++j;
+        if (c < runs.size())
+            runs[c].push_back({i, j - i});
+        i = j;
+    }
+    return runs;
+}
+
+} // namespace
 
 TagColor CurrentTagColor() {
     const ColoringState &s = Coloring();
@@ -30,6 +90,90 @@ QString PlainTextRtf(const QString &text) {
 QString ColorizeFragment(QString &text) {
     text = ColorTags(PlainTextRtf(text), CurrentTagColor());
     return text;
+}
+
+QString ColorizeDocument(QString &text) {
+    QString rtf = PlainTextRtf(text);
+    {
+        ColoringProgress progress(Frame());
+        rtf = ColorTags(RemoveColorSwitches(rtf), CurrentTagColor(), progress.callback());
+    }
+    text = rtf;
+    return rtf;
+}
+
+void ColorizeSelection() {
+    if (DocumentWindow *window = ActiveDocument())
+        ColorizeSelection(window->txtHtml());
+}
+
+void ColorizeSelection(RichTextBox *box) {
+    if (!box)
+        return;
+    const int first = box->SelStart();
+    const int length = box->SelLength();
+    RecolorRange(box, first, length);
+    box->SetSelection(first + length, 0);
+}
+
+void ColorizeSelectionRtf(RichTextBox *box) {
+    if (!box)
+        return;
+    box->SetSelRTF(ColorTags(RemoveColorSwitches(box->SelRTF()), CurrentTagColor()));
+}
+
+void RecolorRange(RichTextBox *box, int first, int length) {
+    if (!box)
+        return;
+    first = std::clamp(first, 0, box->TextLength());
+    length = std::clamp(length, 0, box->TextLength() - first);
+    if (length == 0)
+        return;
+    QTextCursor range(box->document());
+    range.setPosition(first);
+    range.setPosition(first + length, QTextCursor::KeepAnchor);
+    const QString text = range.selectedText(); // one character per position
+    std::vector<TextRange> tags;
+    for (const TagSpan &span : FindTagSpans(text))
+        tags.push_back({first + int(span.first), int(span.length)});
+    box->ColorRanges({{first, length}}, Qt::black);
+    ColorRangesFew(box, tags, TagQColor());
+}
+
+void ColorizeBoxDocument(RichTextBox *box) {
+    if (!box)
+        return;
+    ColoringProgress progress(Frame());
+    RecolorRange(box, 0, box->TextLength());
+}
+
+void RecolorLines(RichTextBox *box, int first, int length) {
+    if (!box)
+        return;
+    QTextDocument *doc = box->document();
+    const QTextBlock top = doc->findBlock(std::clamp(first, 0, box->TextLength()));
+    QTextBlock bottom = doc->findBlock(std::clamp(first + length, 0, box->TextLength()));
+    if (!top.isValid() || !bottom.isValid())
+        return;
+    const int start = top.position();
+    const int end = bottom.position() + bottom.length() - 1; // without its line break
+    RecolorRange(box, start, end - start);
+}
+
+void ShowColoredRtf(RichTextBox *box, const QString &rtf) {
+    if (!box)
+        return;
+    const StyledText styled = ReadRtf(rtf);
+    if (!SameText(box, styled.text)) {
+        box->SetTextRTF(rtf);
+        return;
+    }
+    box->ColorRanges({{0, box->TextLength()}}, Qt::black);
+    const std::vector<std::vector<TextRange>> runs = ColorRuns(styled);
+    for (std::size_t c = 1; c < runs.size(); ++c) {
+        const RtfColor &color = styled.palette[c];
+        ColorRangesFew(box, runs[c], QColor(color.r, color.g, color.b));
+    }
 }
 
 void SetSelectionRange(RichTextBox *box, int first, int length) {

@@ -19,9 +19,27 @@ QString PlainTextRtf(const QString &text);
 QString ColorizeDocument(QString &text);
 // The complete coloured rich text of a short fragment; no display. text receives it too.
 QString ColorizeFragment(QString &text);
-// Recolours the selection of the active document window in place.
+// Recolours the selection of the active document window in place: its tags and comments
+// in the tag colour, the rest black; then the caret stands at the selection's end with
+// nothing selected. The text is not rewritten (no change event, no undo step); the result is
+// the one of ColorizeSelectionRtf.
 void ColorizeSelection();
 void ColorizeSelection(RichTextBox *box);
+// The same through the selection's rich text: its colour switches removed, ColorTags, and
+// the selection replaced by the result. Replaces the text, so it is an undo step.
+void ColorizeSelectionRtf(RichTextBox *box);
+
+// Recolours [first, first + length) like ColorizeSelection without touching the selection.
+void RecolorRange(RichTextBox *box, int first, int length);
+// Recolours the whole lines holding [first, first + length].
+void RecolorLines(RichTextBox *box, int first, int length);
+// The box's whole text coloured as ColorizeDocument colours it, with the same display on the
+// main frame, straight into the box's colours: the text, the caret and the undo history
+// stay.
+void ColorizeBoxDocument(RichTextBox *box);
+// Gives the box the rich text rtf. When its text is the box's text, only the colours
+// change: no change event, the undo history stays. Otherwise the content is replaced.
+void ShowColoredRtf(RichTextBox *box, const QString &rtf);
 
 // Selects characters first .. first + length - 1 (positions from 0); length 0 places the
 // caret at first.

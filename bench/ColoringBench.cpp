@@ -1,0 +1,244 @@
+// Timings of the tag colouring on a real 10 MB HTML page: the colouring of the rich text,
+// the rich-text writer and reader, opening the page coloured in a document window, and a
+// typed character with the recolouring of the line it was typed on.
+// Corpus: bench/build_corpus.sh (or TARVANE_CORPUS=/path/to/page.html).
+#include "app/ColoringState.h"
+#include "app/MainFrame.h"
+#include "core/Rtf.h"
+#include "core/SettingsStore.h"
+#include "core/TagColoring.h"
+#include "editor/ColoringCommands.h"
+#include "editor/Colorize.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
+#include "editor/RichTextBox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace tarvane {
+namespace {
+
+long StatusKb(const char *key) {
+    FILE *file = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long value = -1;
+    while (file && std::fgets(line, sizeof line, file))
+        if (!std::strncmp(line, key, std::strlen(key)))
+            value = std::atol(line + std::strlen(key) + 1);
+    if (file)
+        std::fclose(file);
+    return value;
+}
+
+QString CorpusPath() {
+    const QString path = qEnvironmentVariable("TARVANE_CORPUS");
+    return path.isEmpty() ? QStringLiteral("/tmp/tarvane-corpus/doc10m.html") : path;
+}
+
+// The page as LoadDocument reads it.
+QString ReadPage(qint64 *bytes = nullptr) {
+    QFile file(CorpusPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "no corpus at %s: run bench/build_corpus.sh\n",
+                     qPrintable(CorpusPath()));
+        std::exit(2);
+    }
+    const QByteArray data = file.readAll();
+    if (bytes)
+        *bytes = data.size();
+    return QString::fromUtf8(data);
+}
+
+struct Corpus {
+    qint64 bytes = 0;
+    QString rtf;      // the page as the conversion box writes it
+    QString coloured; // the same with every tag coloured
+};
+
+const Corpus &Page() {
+    static const std::unique_ptr<Corpus> corpus = [] {
+        auto c = std::make_unique<Corpus>();
+        c->rtf = PlainTextRtf(ReadPage(&c->bytes));
+        c->coloured = ColorTags(RemoveColorSwitches(c->rtf), TagColor{});
+        return c;
+    }();
+    return *corpus;
+}
+
+MainFrame &Frame1200x800() {
+    static MainFrame *frame = [] {
+        auto *f = new MainFrame;
+        f->resize(1200, 800);
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }();
+    return *frame;
+}
+
+void UseColouring(bool autoUpdate) {
+    ColoringState &s = Coloring();
+    s.ColoredView = true;
+    s.AutoOpen = true;
+    s.AutoUpdate = autoUpdate;
+}
+
+void Paint(DocumentWindow *window) {
+    QCoreApplication::processEvents();
+    window->txtHtml()->viewport()->repaint();
+}
+
+// Opening as LoadDocument does: the file read, a new window, the text coloured as a
+// document and shown, the window painted. Peak memory is measured after the first one.
+void BM_OpenColouredDocument(benchmark::State &state) {
+    Frame1200x800();
+    UseColouring(false); // no size warning
+    for (auto _ : state) {
+        const QString text = ReadPage();
+        DocumentWindow *window = NewDocument();
+        window->subWindow()->showMaximized();
+        PutDocumentText(window, text);
+        Paint(window);
+        state.PauseTiming();
+        state.counters["peak_rss_MB"] = StatusKb("VmHWM") / 1024.0;
+        state.counters["rss_open_MB"] = StatusKb("VmRSS") / 1024.0;
+        window->closeConfirmed();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The colouring of the page's rich text: the old switches removed, the tags coloured.
+void BM_ColorizeDocumentCore(benchmark::State &state) {
+    const Corpus &page = Page();
+    for (auto _ : state) {
+        QString out = ColorTags(RemoveColorSwitches(page.rtf), TagColor{});
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * page.bytes);
+    state.counters["rtf_Mchars"] = page.rtf.size() / 1e6;
+}
+
+void BM_ColorizeDocumentCoreRecolour(benchmark::State &state) {
+    const Corpus &page = Page();
+    for (auto _ : state) {
+        QString out = ColorTags(RemoveColorSwitches(page.coloured), TagColor{});
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * page.bytes);
+}
+
+void BM_WriteRtf(benchmark::State &state) {
+    const Corpus &page = Page();
+    const StyledText styled = ReadRtf(page.coloured);
+    for (auto _ : state) {
+        QString out = WriteRtf(styled, RtfFont{});
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * page.bytes);
+}
+
+void BM_ReadRtf(benchmark::State &state) {
+    const Corpus &page = Page();
+    for (auto _ : state) {
+        StyledText styled = ReadRtf(page.coloured);
+        benchmark::DoNotOptimize(styled.text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * page.bytes);
+}
+
+void TypeKey(QWidget *widget, Qt::Key key, const QString &text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// An opened, coloured page with the caret at the start of a line in its middle.
+DocumentWindow *OpenedAtMiddle() {
+    Frame1200x800();
+    UseColouring(false);
+    DocumentWindow *window = NewDocument();
+    window->subWindow()->showMaximized();
+    PutDocumentText(window, ReadPage());
+    UseColouring(true);
+    RichTextBox *box = window->txtHtml();
+    box->SetSelStart(box->document()->findBlock(box->TextLength() / 2).position());
+    box->ensureCursorVisible();
+    window->SkipNextClick = false;
+    Paint(window);
+    return window;
+}
+
+// A typed "<" and the Down arrow that recolours the line: the events, the recolouring and
+// the repaint of what changed.
+void BM_TypeAndRecolourLine(benchmark::State &state) {
+    DocumentWindow *window = OpenedAtMiddle();
+    RichTextBox *box = window->txtHtml();
+    for (auto _ : state) {
+        TypeKey(box, Qt::Key_Less, QStringLiteral("<"));
+        TypeKey(box, Qt::Key_Down, QString());
+        Paint(window);
+    }
+    window->state().Dirty = false;
+    window->closeConfirmed();
+    QCoreApplication::processEvents();
+}
+
+// The recolouring of one line alone (F7), without events or painting.
+void BM_RecolourParagraph(benchmark::State &state) {
+    DocumentWindow *window = OpenedAtMiddle();
+    for (auto _ : state)
+        RefreshParagraph(window);
+    window->closeConfirmed();
+    QCoreApplication::processEvents();
+}
+
+// Refresh Document of the open page: coloured as a document, colours put on the same text.
+void BM_RefreshDocument(benchmark::State &state) {
+    DocumentWindow *window = OpenedAtMiddle();
+    for (auto _ : state) {
+        RefreshDocument(window);
+        Paint(window);
+    }
+    window->closeConfirmed();
+    QCoreApplication::processEvents();
+}
+
+// Opening first, so that its peak memory is the one of an opened document.
+BENCHMARK(BM_OpenColouredDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ColorizeDocumentCore)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColorizeDocumentCoreRecolour)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TypeAndRecolourLine)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_RecolourParagraph)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_RefreshDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace tarvane
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("TARVANE_CONFIG_DIR", config.path().toUtf8());
+    tarvane::SetSettingsFile(config.filePath(QStringLiteral("settings.ini")));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include "editor/AutoRecolor.h"
+
+#include "app/ColoringState.h"
+#include "editor/Colorize.h"
+#include "editor/DocumentWindow.h"
+#include "editor/RichTextBox.h"
+
+#include <QKeySequence>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace tarvane {
+
+namespace {
+
+bool Matches(const KeyDownArgs &args, QKeySequence::StandardKey which) {
+    const QKeyCombination pressed(args.modifiers, static_cast<Qt::Key>(args.key));
+    for (const QKeySequence &binding : QKeySequence::keyBindings(which))
+        if (binding.count() == 1 && binding[0] == pressed)
+            return true;
+    return false;
+}
+
+// The lines an undo or redo changed, gathered from the document's change reports.
+struct ChangedSpan {
+    int first = -1;
+    int last = -1;
+    void add(int pos, int removed, int added) {
+        if (first < 0) {
+            first = pos;
+            last = pos + added;
+            return;
+        }
+        if (pos <= last)
+            last = std::max(last + added - removed, pos);
+        first = std::min(first, pos);
+        last = std::max(last, pos + added);
+    }
+};
+
+class AutoRecolor : public QObject {
+public:
+    explicit AutoRecolor(DocumentWindow *window)
+        : QObject(window), window_(window), box_(window->txtHtml()) {
+        connect(box_, &RichTextBox::KeyDown, this, &AutoRecolor::onKeyDown);
+        connect(box_, &RichTextBox::KeyPress, this, &AutoRecolor::onKeyPress);
+        connect(box_, &RichTextBox::SelChange, this, &AutoRecolor::onSelChange);
+        connect(box_, &RichTextBox::Click, this, &AutoRecolor::onClick);
+        connect(box_, &RichTextBox::MouseDown, this, &AutoRecolor::onMouseDown);
+    }
+
+private:
+    // The coloured view and auto update are on and the line under the caret was edited.
+    bool lineNeedsColour() const {
+        const ColoringState &s = Coloring();
+        return s.ColoredView && s.AutoUpdate && window_->LineEdited;
+    }
+
+    void lineDone() {
+        window_->LineEdited = false;
+        window_->TextChanged = false;
+    }
+
+    int caret() const { return box_->textCursor().position(); }
+
+    void onKeyDown(KeyDownArgs &args) {
+        if (args.handled)
+            return;
+        if (Matches(args, QKeySequence::Undo) || Matches(args, QKeySequence::Redo)) {
+            args.handled = true;
+            UndoWithRecolor(window_, Matches(args, QKeySequence::Redo));
+            return;
+        }
+        if (args.key != Qt::Key_Up && args.key != Qt::Key_Down)
+            return;
+        if (lineNeedsColour())
+            RecolorLines(box_, caret(), 0); // before the caret moves
+        lineDone();
+    }
+
+    void onKeyPress(KeyPressArgs &args) {
+        if (args.handled || args.ascii == 0)
+            return;
+        if (args.ascii != 13) {
+            box_->SetSelColor(Qt::black);
+            window_->LineEdited = true;
+            return;
+        }
+        if (box_->SelLength() == 0 && lineNeedsColour()) {
+            // The part of the line before the caret is the line being left.
+            const int lineStart = box_->textCursor().block().position();
+            RecolorRange(box_, lineStart, caret() - lineStart);
+            box_->SetSelColor(Qt::black); // the line break, too, is no part of a tag
+        }
+        lineDone();
+    }
+
+    void onSelChange() {
+        if (window_->TextChanged)
+            window_->LineEdited = true;
+    }
+
+    void onMouseDown(Qt::MouseButton button, const QPoint &) {
+        window_->ClickPosition = button == Qt::RightButton ? -1 : caret();
+    }
+
+    void onClick() {
+        if (window_->SkipNextClick) {
+            window_->SkipNextClick = box_->TextLength() == 0;
+            return;
+        }
+        if (window_->ClickPosition >= 0 && lineNeedsColour())
+            RecolorLines(box_, window_->ClickPosition, 0); // the caret stays where it went
+        lineDone();
+    }
+
+    DocumentWindow *window_;
+    RichTextBox *box_;
+};
+
+} // namespace
+
+void AttachAutoRecolor(DocumentWindow *window) {
+    if (window)
+        new AutoRecolor(window);
+}
+
+void UndoWithRecolor(DocumentWindow *window, bool redo) {
+    if (!window)
+        return;
+    RichTextBox *box = window->txtHtml();
+    ChangedSpan span;
+    const QMetaObject::Connection watch = QObject::connect(
+        box->document(), &QTextDocument::contentsChange,
+        [&span](int pos, int removed, int added) { span.add(pos, removed, added); });
+    if (redo)
+        box->redo();
+    else
+        box->undo();
+    QObject::disconnect(watch);
+    if (span.first >= 0 && Coloring().ColoredView)
+        RecolorLines(box, span.first, span.last - span.first);
+    window->LineEdited = false;
+    window->TextChanged = false;
+}
+
+} // namespace tarvane
