@@ -6,11 +6,13 @@
 #include "app/ToolbarPictures.h"
 #include "app/ToolbarTables.h"
 #include "app/Twips.h"
+#include "authoring/QuickTags.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/FindDialog.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
 #include "platform/CommonDialog.h"
@@ -474,6 +476,7 @@ void MainFrame::editToolClicked(const QString &key) {
         {QStringLiteral("Paste"), [box] { box->SetFocus(), box->paste(); }},
         {QStringLiteral("Undo"), [box] { box->SetFocus(), box->undo(); }},
         {QStringLiteral("Help"), [] { Dialogs().ShowHelp(HelpCommand::Contents); }},
+        {QStringLiteral("Find"), [] { ShowFindDialog(); }},
     };
     const auto it = actions.find(key);
     if (it == actions.end())
@@ -485,10 +488,8 @@ void MainFrame::editToolClicked(const QString &key) {
     it.value()();
 }
 
-void MainFrame::quickTagClicked(const QString &) {
-    // The tag insertions of the QuickTag buttons act on the active document.
-    if (DocumentWindow *active = ActiveDocument())
-        active->txtHtml()->SetFocus();
+void MainFrame::quickTagClicked(const QString &key) {
+    RunQuickTag(key); // on the active document; the focus goes back to its text
 }
 
 // ---- Events ---------------------------------------------------------------------------

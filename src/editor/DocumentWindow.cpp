@@ -4,12 +4,12 @@
 #include "app/MainFrame.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
-#include "editor/ColoringCommands.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentMenuTable.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
 #include "editor/Documents.h"
+#include "editor/EditCommands.h"
 #include "editor/RichTextBox.h"
 #include "editor/ScreenFont.h"
 #include "platform/CommonDialog.h"
@@ -45,10 +45,10 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
     setFocusProxy(txtHtml_);
 
     menus_ = BuildMenus(DocumentMenuRows(), this);
+    AddAuthoringMenus(menus_, this);
     applyWordWrap();
     setBarChecks();
     connectMenus();
-    ConnectColoringCommands(this);
     connect(txtHtml_, &RichTextBox::Change, this, [this] {
         state().Dirty = true;
         TextChanged = true;
@@ -118,19 +118,7 @@ void DocumentWindow::connectMenus() {
     }
     action(QStringLiteral("mnuFileArray0"))->setVisible(false);
 
-    on(QStringLiteral("mnuEditIndex0"), [this] { txtHtml_->undo(); });
-    on(QStringLiteral("mnuEditIndex2"), [this] { txtHtml_->cut(); });
-    on(QStringLiteral("mnuEditIndex3"), [this] { txtHtml_->copy(); });
-    on(QStringLiteral("mnuEditIndex4"), [this] { txtHtml_->paste(); });
-    on(QStringLiteral("mnuEditIndex5"), [this] { txtHtml_->SetSelText(QString()); });
-    on(QStringLiteral("mnuEditIndex7"), [this] { txtHtml_->selectAll(); });
-    connect(menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, [this] {
-        const bool selected = !txtHtml_->SelText().isEmpty();
-        const QString clip = QApplication::clipboard()->text();
-        action(QStringLiteral("mnuEditIndex4"))->setEnabled(!clip.isEmpty());
-        for (const char *id : {"mnuEditIndex2", "mnuEditIndex3", "mnuEditIndex5"})
-            action(QString::fromUtf8(id))->setEnabled(selected);
-    });
+    ConnectEditCommands(this); // Edit, HTML and Tools menus; the window's keys and mouse
 
     on(QStringLiteral("mnuViewColored"), [this] { onView(true); });
     on(QStringLiteral("mnuViewPlain"), [this] { onView(false); });
@@ -149,8 +137,8 @@ void DocumentWindow::connectMenus() {
     on(QStringLiteral("mnuHelpUsing"), [] { Dialogs().ShowHelp(HelpCommand::HelpOnHelp); });
 
     // Commands whose windows and dialogs are not part of the editor yet.
-    for (const char *id : {"mnuFileProject", "mnuFilePrint", "mnuEditIndex8",
-                           "mnuOptionsPreferences", "mnuHelpTips", "mnuHelpAbout"})
+    for (const char *id : {"mnuFileProject", "mnuFilePrint", "mnuOptionsPreferences",
+                           "mnuHelpTips", "mnuHelpAbout"})
         action(QString::fromUtf8(id))->setEnabled(false);
 }
 
@@ -173,7 +161,17 @@ void DocumentWindow::onBarItem(int index) {
 }
 
 void DocumentWindow::onView(bool colored) {
-    SwitchView(this, colored);
+    action(QStringLiteral("mnuViewColored"))->setChecked(colored);
+    action(QStringLiteral("mnuViewPlain"))->setChecked(!colored);
+    Coloring().ColoredView = colored;
+    WriteBool(QStringLiteral("View"), QStringLiteral("Color"), colored);
+    DocumentWindow *active = ActiveDocument();
+    if (!active || colored)
+        return;
+    RichTextBox *box = active->txtHtml();
+    box->SetSelection(0, box->TextLength());
+    box->SetSelColor(Qt::black);
+    box->SetSelection(0, 0);
 }
 
 void DocumentWindow::onWindowMenu(int index) {

@@ -1,11 +1,26 @@
 #include "editor/ScreenFont.h"
 
+#include "app/MainFrame.h"
 #include "core/SettingsStore.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 #include "platform/CommonDialog.h"
 
+#include <QApplication>
+
 namespace tarvane {
+
+namespace {
+
+void StoreScreenFont(const FontChoice &font) {
+    const QString section = QStringLiteral("Screen Font");
+    WriteSetting(section, QStringLiteral("Font Name"), font.name);
+    WriteSetting(section, QStringLiteral("Font Size"), SingleText(font.size));
+    WriteBool(section, QStringLiteral("Bold"), font.bold);
+    WriteBool(section, QStringLiteral("Italic"), font.italic);
+}
+
+} // namespace
 
 void ChooseScreenFont(RichTextBox *box) {
     if (!box)
@@ -18,12 +33,15 @@ void ChooseScreenFont(RichTextBox *box) {
     const std::optional<FontChoice> chosen = Dialogs().ShowFont(initial);
     if (!chosen)
         return;
-    const QString section = QStringLiteral("Screen Font");
-    WriteSetting(section, QStringLiteral("Font Name"), chosen->name);
-    WriteSetting(section, QStringLiteral("Font Size"), SingleText(chosen->size));
-    WriteBool(section, QStringLiteral("Bold"), chosen->bold);
-    WriteBool(section, QStringLiteral("Italic"), chosen->italic);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    StoreScreenFont(*chosen);
+    // The conversion box, emptied, takes the font too: fragments made from now on carry it.
+    if (MainFrame *frame = Frame())
+        frame->txtTag()->SetText(QString());
     ApplyScreenFont(box);
+    // The whole text takes the font; the caret stands at the start.
+    box->SetSelection(0, 0);
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace tarvane

@@ -95,7 +95,8 @@ TEST_F(DocumentLifecycle, DocumentMenusReplaceTheFramesWhileOpen) {
     EXPECT_EQ(MenuTitles(frame), (QStringList{"&File", "&Help"}));
     DocumentWindow *window = NewDocument();
     QApplication::processEvents();
-    EXPECT_EQ(MenuTitles(frame), (QStringList{"&File", "&Edit", "&Options", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(frame), (QStringList{"&File", "&Edit", "&HTML", "&Tools", "&Options",
+                                              "&Window", "&Help"}));
     window->subWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(MenuTitles(frame), (QStringList{"&File", "&Help"}));

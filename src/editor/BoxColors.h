@@ -1,0 +1,12 @@
+#pragma once
+// Colouring a run of a text box from styled text.
+
+namespace tarvane {
+
+class RichTextBox;
+struct StyledText;
+
+// Gives the characters from `first` on the colours of `styled`, one call per colour.
+void ApplyStyledColors(RichTextBox *box, int first, const StyledText &styled);
+
+} // namespace tarvane

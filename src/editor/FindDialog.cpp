@@ -1,0 +1,260 @@
+#include "editor/FindDialog.h"
+
+#include "app/AppInfo.h"
+#include "app/CommonHelpers.h"
+#include "core/Rtf.h"
+#include "core/TextSearch.h"
+#include "editor/BoxColors.h"
+#include "editor/Colorize.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
+#include "editor/RichTextBox.h"
+#include "platform/MessageService.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvane {
+
+namespace {
+
+QPointer<FindDialog> openDialog;
+
+const QString FindCaption = QStringLiteral("&Find");
+const QString FindNextCaption = QStringLiteral("&Find Next");
+
+RichTextBox *ActiveBox() {
+    DocumentWindow *window = ActiveDocument();
+    return window ? window->txtHtml() : nullptr;
+}
+
+void Inform(const QString &text, const QString &title) {
+    Messages().MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title);
+}
+
+QPushButton *Button(const QString &caption, const char *name, QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The replacement of [first, first + length) of a document: its text and colours, the
+// hits changed to the change text in black.
+StyledText ChangedSpan(const StyledText &doc, const std::vector<qsizetype> &hits,
+                       qsizetype findLength, const QString &change) {
+    const qsizetype first = hits.front();
+    const qsizetype end = hits.back() + findLength;
+    StyledText out;
+    out.palette = doc.palette;
+    const qsizetype size = end - first + qsizetype(hits.size()) * (change.size() - findLength);
+    out.text.reserve(size);
+    out.colors.reserve(size);
+    qsizetype from = first;
+    for (const qsizetype hit : hits) {
+        out.text.append(QStringView(doc.text).sliced(from, hit - from));
+        out.colors.insert(out.colors.end(), doc.colors.begin() + from, doc.colors.begin() + hit);
+        out.text.append(change);
+        out.colors.insert(out.colors.end(), change.size(), 0);
+        from = hit + findLength;
+    }
+    return out;
+}
+
+} // namespace
+
+FindDialog::FindDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(QStringLiteral("Find/Change"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    buildControls();
+    load();
+}
+
+void FindDialog::buildControls() {
+    txtFind_ = new QLineEdit(this);
+    txtFind_->setObjectName(QStringLiteral("txtFind"));
+    txtChange_ = new QLineEdit(this);
+    txtChange_->setObjectName(QStringLiteral("txtChange"));
+    auto *options = new QGroupBox(QStringLiteral("Options"), this);
+    chkWhole_ = new QCheckBox(QStringLiteral("Whole Word"), options);
+    chkWhole_->setObjectName(QStringLiteral("chkWhole"));
+    chkCase_ = new QCheckBox(QStringLiteral("Match Case"), options);
+    chkCase_->setObjectName(QStringLiteral("chkCase"));
+    auto *optionRows = new QVBoxLayout(options);
+    optionRows->addWidget(chkWhole_);
+    optionRows->addWidget(chkCase_);
+
+    cmdFind_ = Button(FindCaption, "cmdFind", this);
+    cmdChange_ = Button(QStringLiteral("C&hange"), "cmdChange", this);
+    cmdChangeAll_ = Button(QStringLiteral("Change &All"), "cmdChangeAll", this);
+    cmdHelp_ = Button(QStringLiteral("&Help"), "cmdHelp", this);
+    cmdClose_ = Button(QStringLiteral("&Close"), "cmdClose", this);
+    cmdClose_->setDefault(true); // Enter closes, and Esc rejects the dialog
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Find what:"), this), 0, 0);
+    grid->addWidget(txtFind_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Change to:"), this), 1, 0);
+    grid->addWidget(txtChange_, 1, 1);
+    grid->addWidget(options, 2, 0, 1, 2);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {cmdFind_, cmdChange_, cmdChangeAll_, cmdHelp_, cmdClose_})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 2, 4, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(txtFind_, &QLineEdit::textChanged, this, [this] { onFindChanged(); });
+    connect(txtChange_, &QLineEdit::textChanged, this, [this] {
+        UpdateChangeButton();
+        UpdateChangeAllButton();
+    });
+    connect(cmdFind_, &QPushButton::clicked, this, [this] { onFind(); });
+    connect(cmdChange_, &QPushButton::clicked, this, [this] { onChange(); });
+    connect(cmdChangeAll_, &QPushButton::clicked, this, [this] { onChangeAll(); });
+    connect(cmdHelp_, &QPushButton::clicked, this,
+            [] { ShowHelpTopic(QStringLiteral("Find Change Dialog Box")); });
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void FindDialog::load() {
+    RichTextBox *box = ActiveBox();
+    txtFind_->setText(box ? box->SelText() : QString());
+    cmdFind_->setEnabled(!txtFind_->text().isEmpty());
+    cmdChange_->setEnabled(false);
+    cmdChangeAll_->setEnabled(false);
+}
+
+bool FindDialog::findNextState() const {
+    return cmdFind_->text() == FindNextCaption;
+}
+
+void FindDialog::UpdateChangeAllButton() {
+    cmdChangeAll_->setEnabled(!txtFind_->text().isEmpty() && !txtChange_->text().isEmpty());
+}
+
+void FindDialog::UpdateChangeButton() {
+    RichTextBox *box = ActiveBox();
+    const bool selected = box && box->SelLength() > 0;
+    cmdChange_->setEnabled(!txtFind_->text().isEmpty() && !txtChange_->text().isEmpty() &&
+                           (selected || findNextState()));
+}
+
+void FindDialog::onFindChanged() {
+    cmdFind_->setText(FindCaption);
+    cmdFind_->setEnabled(!txtFind_->text().isEmpty());
+    UpdateChangeButton();
+    UpdateChangeAllButton();
+}
+
+bool FindDialog::FindInDocument(RichTextBox *box, const QString &text, int start, bool matchCase,
+                                bool wholeWord) {
+    const qsizetype hit =
+        box ? FindText(box->Styled(0, box->TextLength()).text, text, start, {matchCase, wholeWord})
+            : -1;
+    if (hit >= 0) {
+        SetSelectionRange(box, static_cast<int>(hit), static_cast<int>(text.size()));
+        cmdChange_->setEnabled(!txtChange_->text().isEmpty());
+        cmdFind_->setText(FindNextCaption);
+        return true;
+    }
+    const QString title = AppTitle + QStringLiteral(" Find/Change.");
+    if (findNextState())
+        Inform(QStringLiteral("Find/Change Complete!"), title);
+    else
+        Inform(QStringLiteral("Could not find \"") + text +
+                   QStringLiteral("\" in the current document."),
+               title);
+    cmdFind_->setText(FindCaption);
+    cmdChange_->setEnabled(false);
+    return false;
+}
+
+int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
+                                    const QString &changeText, bool matchCase, bool wholeWord) {
+    if (!box)
+        return 0;
+    const StyledText doc = box->Styled(0, box->TextLength());
+    const std::vector<qsizetype> hits =
+        ReplacementHits(doc.text, findText, changeText, {matchCase, wholeWord});
+    const QString title = AppTitle + QStringLiteral(" Find/Change");
+    if (hits.empty()) {
+        Inform(QStringLiteral("Could not find \"") + findText +
+                   QStringLiteral("\" in the curent document."),
+               title);
+        return 0;
+    }
+    // One replacement of the changed span: one undo step, however many hits.
+    const int first = static_cast<int>(hits.front());
+    const int end = static_cast<int>(hits.back() + findText.size());
+    const StyledText span = ChangedSpan(doc, hits, findText.size(), changeText);
+    box->SetSelection(first, end - first);
+    box->SetSelText(span.text);
+    ApplyStyledColors(box, first, span);
+    const int n = static_cast<int>(hits.size());
+    Inform(QStringLiteral("\"") + findText + QStringLiteral("\" was changed to \"") + changeText +
+               QStringLiteral("\" ") + QString::number(n) + QStringLiteral(" times!"),
+           title);
+    return n;
+}
+
+void FindDialog::onFind() {
+    RichTextBox *box = ActiveBox();
+    const int start =
+        findNextState() && box ? box->SelStart() + static_cast<int>(txtFind_->text().size()) : 0;
+    FindInDocument(box, txtFind_->text(), start, chkCase_->isChecked(), chkWhole_->isChecked());
+    UpdateChangeButton();
+    UpdateChangeAllButton();
+}
+
+void FindDialog::onChange() {
+    if (RichTextBox *box = ActiveBox()) {
+        const QString change = txtChange_->text();
+        box->SetSelColor(Qt::black);
+        box->SetSelText(change);
+        const int length = static_cast<int>(change.size());
+        SetSelectionRange(box, box->SelStart() - length, length);
+    }
+    UpdateChangeButton();
+    UpdateChangeAllButton();
+}
+
+void FindDialog::onChangeAll() {
+    if (RichTextBox *box = ActiveBox()) {
+        box->SetSelection(0, 0);
+        ChangeAllInDocument(box, txtFind_->text(), txtChange_->text(), chkCase_->isChecked(),
+                            chkWhole_->isChecked());
+    }
+    UpdateChangeButton();
+    UpdateChangeAllButton();
+}
+
+FindDialog *ShowFindDialog() {
+    if (openDialog) {
+        openDialog->show();
+        openDialog->raise();
+        openDialog->activateWindow();
+        return openDialog;
+    }
+    openDialog = new FindDialog(MainWindow());
+    openDialog->adjustSize();
+    CenterOnMainWindow(openDialog);
+    openDialog->show();
+    return openDialog;
+}
+
+FindDialog *OpenFindDialog() {
+    return openDialog;
+}
+
+} // namespace tarvane

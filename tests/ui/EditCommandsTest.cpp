@@ -1,0 +1,180 @@
+// The Edit menu, the keys the window takes, the Tools menu's selected-text tools and the
+// screen font.
+
+#include "AuthoringFixture.h"
+
+#include "editor/EditCommands.h"
+#include "editor/FindDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+
+namespace tarvane::test {
+namespace {
+
+TEST(RemoveTags, DropsEverythingFromALessThanToTheNextGreaterThan) {
+    struct Case {
+        QString text, expected;
+    };
+    const Case cases[] = {
+        {"a <b>bold</b> c", "a bold c"},
+        {"<p><br>", ""},
+        {"x < y", "x < y"},
+        {"1 < 2 <b>x</b>", "1 x"},
+        {"a>b<c", "a>b<c"},
+        {"<<a>>", ">"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RemoveTags(c.text), c.expected) << c.text.toStdString();
+}
+
+using EditCommands = AuthoringTest;
+
+QStringList EnabledEditItems(DocumentWindow *window) {
+    UpdateEditMenu(window);
+    QStringList ids;
+    for (QAction *item : window->menu("mnuEdit")->actions())
+        if (!item->isSeparator() && item->isEnabled())
+            ids << item->objectName();
+    return ids;
+}
+
+TEST_F(EditCommands, EditMenuFollowsTheSelectionAndTheClipboard) {
+    QApplication::clipboard()->clear();
+    Select("abc", 1, 0);
+    EXPECT_EQ(EnabledEditItems(window),
+              (QStringList{"mnuEditIndex0", "mnuEditIndex7", "mnuEditIndex8"}));
+    QApplication::clipboard()->setText("x");
+    box->SetSelection(0, 2);
+    EXPECT_EQ(EnabledEditItems(window),
+              (QStringList{"mnuEditIndex0", "mnuEditIndex2", "mnuEditIndex3", "mnuEditIndex4",
+                           "mnuEditIndex5", "mnuEditIndex7", "mnuEditIndex8"}));
+    emit window->menu("mnuEdit")->aboutToShow(); // the menu recomputes itself on opening
+    EXPECT_TRUE(window->action("mnuEditIndex2")->isEnabled());
+}
+
+TEST_F(EditCommands, CommandsActOnTheSelection) {
+    Select("abcd", 1, 2);
+    window->action("mnuEditIndex2")->trigger(); // Cut
+    EXPECT_EQ(box->Text(), "ad");
+    EXPECT_EQ(QApplication::clipboard()->text(), "bc");
+    window->action("mnuEditIndex4")->trigger(); // Paste
+    EXPECT_EQ(box->Text(), "abcd");
+    box->SetSelection(0, 1);
+    window->action("mnuEditIndex3")->trigger(); // Copy
+    EXPECT_EQ(QApplication::clipboard()->text(), "a");
+    window->action("mnuEditIndex5")->trigger(); // Delete
+    EXPECT_EQ(box->Text(), "bcd");
+    window->action("mnuEditIndex7")->trigger(); // Select All
+    EXPECT_EQ(box->SelStart(), 0);
+    EXPECT_EQ(box->SelLength(), 3);
+    window->action("mnuEditIndex0")->trigger(); // Undo
+    EXPECT_EQ(box->Text(), "abcd");
+    // Cut with nothing selected leaves the clipboard alone.
+    box->SetSelection(1, 0);
+    window->action("mnuEditIndex2")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "a");
+}
+
+TEST_F(EditCommands, PasteInColouredViewColoursThePastedTags) {
+    SetColoredView(true);
+    QApplication::clipboard()->setText("<b>x</b>");
+    Select("", 0, 0);
+    window->action("mnuEditIndex4")->trigger();
+    EXPECT_EQ(box->Text(), "<b>x</b>");
+    EXPECT_EQ(ColourShape(), "TTT.TTTT");
+}
+
+TEST_F(EditCommands, CtrlACAndXBelongToTheWindow) {
+    struct Case {
+        int key;
+        bool taken;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, true},  {Qt::Key_C, true},  {Qt::Key_X, true},
+        {Qt::Key_V, false}, {Qt::Key_B, false},
+    };
+    for (const Case &c : cases) {
+        Select("abc", 0, 1);
+        KeyDownArgs args{c.key, Qt::ControlModifier, false};
+        emit box->KeyDown(args);
+        EXPECT_EQ(args.handled, c.taken) << c.key;
+    }
+    KeyDownArgs del{Qt::Key_Delete, Qt::NoModifier, false};
+    emit box->KeyDown(del);
+    EXPECT_FALSE(del.handled);
+
+    // Pressed for real, the keys run the window's commands and the box sees no key press.
+    int pressesSeen = 0;
+    QObject::connect(box, &RichTextBox::KeyPress, box, [&](KeyPressArgs &) { ++pressesSeen; });
+    Select("abc", 1, 1);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), "ac");
+    EXPECT_EQ(QApplication::clipboard()->text(), "b");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->SelLength(), 2);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "ac");
+    EXPECT_EQ(pressesSeen, 0);
+}
+
+TEST_F(EditCommands, SelectedTextToolsRewriteTheSelection) {
+    struct Case {
+        const char *id;
+        QString text, expected;
+    };
+    const Case cases[] = {
+        {"mnuToolsSelectedRemove", "a <b>bold</b> c", "a bold c"},
+        {"mnuToolsSelectedUpper", "Ab<i>c", "AB<I>C"},
+        {"mnuToolsSelectedLower", "Ab<I>C", "ab<i>c"},
+        {"mnuToolsSelectedChange", "c:\\dir\\page.htm", "c:/dir/page.htm"},
+    };
+    for (const Case &c : cases) {
+        Select("[" + c.text + "]", 1, int(c.text.size()));
+        window->action(c.id)->trigger();
+        EXPECT_EQ(box->Text(), "[" + c.expected + "]") << c.id;
+    }
+    // Removing tags makes the text black.
+    SetColoredView(true);
+    Select("<b>x</b>", 0, 8);
+    ColourAsTag(0, 8);
+    window->action("mnuToolsSelectedRemove")->trigger();
+    EXPECT_EQ(ColourShape(), ".");
+}
+
+TEST_F(EditCommands, SelectedTextSubmenuNeedsASelection) {
+    EXPECT_EQ(window->action("mnuToolsSelected")->text(), "&Selected Text");
+    Select("abc", 1, 0);
+    emit window->menu("mnuTools")->aboutToShow();
+    EXPECT_FALSE(window->action("mnuToolsSelected")->isEnabled());
+    box->SetSelection(1, 1);
+    emit window->menu("mnuTools")->aboutToShow();
+    EXPECT_TRUE(window->action("mnuToolsSelected")->isEnabled());
+}
+
+TEST_F(EditCommands, ScreenFontIsStoredAndGivenToTheWholeText) {
+    Select("abc", 1, 1);
+    dialogs.fontResults.enqueue(std::nullopt);
+    window->action("mnuOptionsFont")->trigger();
+    EXPECT_EQ(ReadSetting("Screen Font", "Font Name", "None"), "None");
+    EXPECT_EQ(box->SelStart(), 1);
+
+    dialogs.fontResults.enqueue(FontChoice{"DejaVu Sans", 9.75, true, false});
+    window->action("mnuOptionsFont")->trigger();
+    EXPECT_EQ(ReadSetting("Screen Font", "Font Name", ""), "DejaVu Sans");
+    EXPECT_EQ(ReadSetting("Screen Font", "Font Size", ""), "9.75");
+    EXPECT_EQ(ReadSetting("Screen Font", "Bold", ""), "True");
+    EXPECT_EQ(ReadSetting("Screen Font", "Italic", ""), "False");
+    EXPECT_DOUBLE_EQ(box->SelFontSize(), 9.75);
+    EXPECT_TRUE(box->SelBold());
+    EXPECT_DOUBLE_EQ(frame->txtTag()->SelFontSize(), 9.75);
+    EXPECT_EQ(box->SelStart(), 0);
+    EXPECT_EQ(box->SelLength(), 0);
+}
+
+} // namespace
+} // namespace tarvane::test

@@ -1,0 +1,203 @@
+// The find dialog: finding on, the messages, changing one or all, and the active window.
+
+#include "AuthoringFixture.h"
+
+#include "app/AppInfo.h"
+#include "editor/FindDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace tarvane::test {
+namespace {
+
+class FindChange : public AuthoringTest {
+protected:
+    void TearDown() override {
+        if (FindDialog *dialog = OpenFindDialog())
+            delete dialog;
+        AuthoringTest::TearDown();
+    }
+    FindDialog *Open(const QString &text, int first = 0, int length = 0) {
+        Select(text, first, length);
+        window->action("mnuEditIndex8")->trigger();
+        return OpenFindDialog();
+    }
+    // The title of the find messages, and of Change All's (no full stop).
+    const QString findTitle = AppTitle + " Find/Change.";
+    const QString changeTitle = AppTitle + " Find/Change";
+};
+
+TEST_F(FindChange, OpensWithTheSelectionAndStaysOnTopWithoutBlocking) {
+    FindDialog *dialog = Open("one two", 4, 3);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), "Find/Change");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(dialog->txtFind()->text(), "two");
+    EXPECT_TRUE(dialog->cmdFind()->isEnabled());
+    EXPECT_FALSE(dialog->cmdChange()->isEnabled());
+    EXPECT_FALSE(dialog->cmdChangeAll()->isEnabled());
+    // Opening again brings the same dialog forward with its text.
+    dialog->txtFind()->setText("kept");
+    frame->editToolClicked("Find");
+    EXPECT_EQ(OpenFindDialog(), dialog);
+    EXPECT_EQ(dialog->txtFind()->text(), "kept");
+}
+
+TEST_F(FindChange, FindIsDisabledUntilThereIsSomethingToFind) {
+    FindDialog *dialog = Open("abc");
+    EXPECT_FALSE(dialog->cmdFind()->isEnabled());
+    dialog->txtFind()->setText("b");
+    EXPECT_TRUE(dialog->cmdFind()->isEnabled());
+    EXPECT_FALSE(dialog->cmdChangeAll()->isEnabled());
+    dialog->txtChange()->setText("x");
+    EXPECT_TRUE(dialog->cmdChangeAll()->isEnabled());
+    EXPECT_FALSE(dialog->cmdChange()->isEnabled()); // nothing selected, no hit yet
+}
+
+TEST_F(FindChange, FindsOnUntilCompleteThenStartsAgain) {
+    FindDialog *dialog = Open("banana");
+    dialog->txtFind()->setText("a");
+    for (int expected : {1, 3, 5}) {
+        dialog->cmdFind()->click();
+        EXPECT_EQ(box->SelStart(), expected);
+        EXPECT_EQ(box->SelLength(), 1);
+        EXPECT_EQ(dialog->cmdFind()->text(), "&Find Next");
+    }
+    EXPECT_TRUE(messages.calls.isEmpty());
+    dialog->cmdFind()->click();
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text, "Find/Change Complete!");
+    EXPECT_EQ(messages.calls[0].title, findTitle);
+    EXPECT_EQ(messages.calls[0].icon, MsgIcon::Information);
+    EXPECT_EQ(dialog->cmdFind()->text(), "&Find");
+    dialog->cmdFind()->click();
+    EXPECT_EQ(box->SelStart(), 1);
+}
+
+TEST_F(FindChange, AFirstMissSaysSoAndTypingResetsTheSearch) {
+    FindDialog *dialog = Open("banana");
+    dialog->txtFind()->setText("xyz");
+    dialog->cmdFind()->click();
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text, "Could not find \"xyz\" in the current document.");
+    EXPECT_EQ(messages.calls[0].title, findTitle);
+
+    dialog->txtFind()->setText("n");
+    dialog->cmdFind()->click();
+    EXPECT_EQ(dialog->cmdFind()->text(), "&Find Next");
+    dialog->txtFind()->setText("na");
+    EXPECT_EQ(dialog->cmdFind()->text(), "&Find");
+}
+
+TEST_F(FindChange, MatchCaseAndWholeWord) {
+    FindDialog *dialog = Open("a cat concat");
+    dialog->txtFind()->setText("A");
+    dialog->chkCase()->setChecked(true);
+    dialog->cmdFind()->click();
+    EXPECT_EQ(messages.calls.size(), 1); // "A" does not find "a"
+    dialog->chkCase()->setChecked(false);
+    dialog->cmdFind()->click();
+    EXPECT_EQ(box->SelStart(), 0);
+
+    dialog->txtFind()->setText("cat");
+    dialog->chkWhole()->setChecked(true);
+    dialog->cmdFind()->click();
+    EXPECT_EQ(box->SelStart(), 2);
+    messages.Clear();
+    dialog->cmdFind()->click();
+    EXPECT_EQ(messages.calls.size(), 1); // "concat" is no whole word
+}
+
+TEST_F(FindChange, PositionsCountALineBreakOnce) {
+    FindDialog *dialog = Open("ab\r\ncd\r\nb");
+    dialog->txtFind()->setText("b");
+    dialog->cmdFind()->click();
+    dialog->cmdFind()->click();
+    EXPECT_EQ(box->SelStart(), 6);
+    EXPECT_EQ(box->SelText(), "b");
+}
+
+TEST_F(FindChange, ChangeReplacesTheHitAndSelectsTheReplacement) {
+    FindDialog *dialog = Open("one two one");
+    dialog->txtFind()->setText("one");
+    dialog->txtChange()->setText("three");
+    dialog->cmdFind()->click();
+    EXPECT_TRUE(dialog->cmdChange()->isEnabled());
+    dialog->cmdChange()->click();
+    EXPECT_EQ(box->Text(), "three two one");
+    EXPECT_EQ(box->SelStart(), 0);
+    EXPECT_EQ(box->SelLength(), 5);
+    dialog->cmdFind()->click(); // "&Find Next" goes on after the replacement
+    EXPECT_EQ(box->SelStart(), 10);
+}
+
+TEST_F(FindChange, ChangeAllReportsAndIsOneUndoStep) {
+    FindDialog *dialog = Open("banana");
+    dialog->txtFind()->setText("a");
+    dialog->txtChange()->setText("aa");
+    dialog->cmdChangeAll()->click();
+    EXPECT_EQ(box->Text(), "baanaanaa");
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text, "\"a\" was changed to \"aa\" 3 times!");
+    EXPECT_EQ(messages.calls[0].title, changeTitle);
+    EXPECT_EQ(messages.calls[0].icon, MsgIcon::Information);
+    box->undo();
+    EXPECT_EQ(box->Text(), "banana");
+
+    messages.Clear();
+    dialog->txtFind()->setText("q");
+    dialog->cmdChangeAll()->click();
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text, "Could not find \"q\" in the curent document.");
+    EXPECT_EQ(messages.calls[0].title, changeTitle);
+}
+
+TEST_F(FindChange, ChangeAllKeepsTheColoursAroundAndMakesReplacementsBlack) {
+    SetColoredView(true);
+    FindDialog *dialog = Open("<b>x</b> x");
+    ColourAsTag(0, 3);
+    ColourAsTag(4, 4);
+    dialog->txtFind()->setText("x");
+    dialog->txtChange()->setText("yy");
+    dialog->cmdChangeAll()->click();
+    EXPECT_EQ(box->Text(), "<b>yy</b> yy");
+    EXPECT_EQ(ColourShape(), "TTT..TTTT...");
+}
+
+TEST_F(FindChange, EachClickActsOnTheActiveWindow) {
+    FindDialog *dialog = Open("first a");
+    DocumentWindow *second = NewDocument();
+    second->txtHtml()->SetText("second a");
+    dialog->txtFind()->setText("a");
+    dialog->txtChange()->setText("b");
+    dialog->cmdChangeAll()->click();
+    EXPECT_EQ(second->txtHtml()->Text(), "second b");
+    EXPECT_EQ(box->Text(), "first a");
+    ActivateDocument(window);
+    dialog->cmdChangeAll()->click();
+    EXPECT_EQ(box->Text(), "first b");
+}
+
+TEST_F(FindChange, EnterInATextBoxClosesTheDialog) {
+    for (bool inChange : {false, true}) {
+        FindDialog *dialog = Open("abc");
+        QPointer<FindDialog> alive = dialog;
+        QLineEdit *field = inChange ? dialog->txtChange() : dialog->txtFind();
+        field->setText("a");
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(alive);
+        EXPECT_FALSE(OpenFindDialog());
+    }
+}
+
+} // namespace
+} // namespace tarvane::test
