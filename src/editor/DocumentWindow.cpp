@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
+#include "editor/ColoringCommands.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentMenuTable.h"
 #include "editor/DocumentOpen.h"
@@ -49,6 +50,7 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
     applyWordWrap();
     setBarChecks();
     connectMenus();
+    ConnectColoringCommands(this);
     connect(txtHtml_, &RichTextBox::Change, this, [this] {
         state().Dirty = true;
         TextChanged = true;
@@ -161,17 +163,7 @@ void DocumentWindow::onBarItem(int index) {
 }
 
 void DocumentWindow::onView(bool colored) {
-    action(QStringLiteral("mnuViewColored"))->setChecked(colored);
-    action(QStringLiteral("mnuViewPlain"))->setChecked(!colored);
-    Coloring().ColoredView = colored;
-    WriteBool(QStringLiteral("View"), QStringLiteral("Color"), colored);
-    DocumentWindow *active = ActiveDocument();
-    if (!active || colored)
-        return;
-    RichTextBox *box = active->txtHtml();
-    box->SetSelection(0, box->TextLength());
-    box->SetSelColor(Qt::black);
-    box->SetSelection(0, 0);
+    SwitchView(this, colored);
 }
 
 void DocumentWindow::onWindowMenu(int index) {
