@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/ProgramFolders.h"
 #include "app/ToolbarPictures.h"
+#include "editor/DocumentOpen.h"
 #include "editor/Documents.h"
 
 #include <QApplication>
@@ -26,13 +27,17 @@ int Main(int argc, char **argv) {
     InitIconTheme();
 
     LoadColoringState();
+    // Files named on the command line are relative to the folder the editor started in.
+    const QStringList files =
+        CommandLineFilePaths(QApplication::arguments().mid(1), QDir::currentPath());
     QDir::setCurrent(QDir::homePath());
     FirstRunOfVersion();
 
     MainFrame frame;
     QObject::connect(&frame, &MainFrame::closed, &app, &QApplication::quit);
     frame.showWithPlacement();
-    ShowFirstWindow();
+    if (files.isEmpty() || OpenCommandLineFiles(files) == 0)
+        ShowFirstWindow();
     return QApplication::exec();
 }
 

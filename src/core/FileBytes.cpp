@@ -24,6 +24,12 @@ void KeepOwner(QSaveFile &file, const QString &path) {
     [[maybe_unused]] const int ignored = ::fchown(file.handle(), old.st_uid, old.st_gid);
 }
 
+// Whether the temporary file really holds `size` bytes.
+bool HasSize(QSaveFile &file, qint64 size) {
+    struct stat written {};
+    return ::fstat(file.handle(), &written) == 0 && written.st_size == size;
+}
+
 } // namespace
 
 std::optional<QByteArray> ReadFileBytes(const QString &path) {
@@ -53,11 +59,13 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
     if (path.isEmpty() || (target.exists() && !target.isFile()) || IsReadOnlyFile(path))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QSaveFile reports success when flushing the buffer at commit
+    // stops short (a full disk, a file size limit), and the shortened file replaces the old.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (target.exists())
         KeepOwner(file, path);
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !HasSize(file, bytes.size())) {
         file.cancelWriting();
         return false;
     }

@@ -1,6 +1,8 @@
 #include "editor/DocumentFiles.h"
 
+#include "core/FileBytes.h"
 #include "core/SettingsStore.h"
+#include "core/TextFile.h"
 #include "core/TextHelpers.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
@@ -11,7 +13,6 @@
 #include "platform/MessageService.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tarvane {
 
@@ -58,27 +59,59 @@ QString AskSavePath(const QString &suggested) {
     }
 }
 
-bool WriteDocumentFile(DocumentWindow *window, const QString &path) {
+// "The file [path] uses the Windows-1252 character set, which cannot hold ..." Yes: UTF-8.
+static bool AskSaveAsUtf8(const QString &path, const TextFileFormat &format,
+                          const EncodedTextFile &failure) {
+    const char32_t ch = failure.badCharacter;
+    const QString code =
+        QStringLiteral("U+%1").arg(static_cast<uint>(ch), 4, 16, QLatin1Char('0')).toUpper();
+    const QString shown = QChar::isPrint(ch)
+                              ? QStringLiteral("\"") + QString::fromUcs4(&ch, 1) +
+                                    QStringLiteral("\" (") + code + QStringLiteral(")")
+                              : code;
+    const MsgAnswer answer =
+        Messages().MsgBox(QStringLiteral("The file [") + path + QStringLiteral("] uses the ") +
+                              EncodingName(format.encoding) +
+                              QStringLiteral(" character set, which cannot hold the character ") +
+                              shown + QStringLiteral(" in line %1.").arg(failure.badLine) +
+                              NewLine + NewLine + QStringLiteral("Save the file as UTF-8 instead?"),
+                          MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Save As UTF-8?"));
+    return answer == MsgAnswer::Yes;
+}
+
+WriteOutcome WriteDocument(DocumentWindow *window, const QString &path) {
     if (!window || path.isEmpty())
-        return false;
-    QString text = window->txtHtml()->Text();
-    text.replace(NewLine, QStringLiteral("\n"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+        return WriteOutcome::Failed;
+    TextFileFormat format = window->format;
+    EncodedTextFile encoded;
+    {
+        const QString text = window->txtHtml()->Text();
+        encoded = EncodeTextFile(text, format);
+        if (!encoded.ok()) {
+            if (format.encoding == TextEncoding::Utf8)
+                return WriteOutcome::Failed; // a broken surrogate: nothing can hold it
+            if (!AskSaveAsUtf8(path, format, encoded))
+                return WriteOutcome::Declined;
+            format = TextFileFormat{TextEncoding::Utf8, false, format.lineEnd};
+            encoded = EncodeTextFile(text, format);
+        }
     }
-    return file.commit();
+    if (!encoded.ok() || !WriteFileAtomically(path, encoded.bytes))
+        return WriteOutcome::Failed;
+    window->format = format;
+    return WriteOutcome::Written;
+}
+
+bool WriteDocumentFile(DocumentWindow *window, const QString &path) {
+    return WriteDocument(window, path) == WriteOutcome::Written;
 }
 
 bool SaveActiveDocument(QString &path) {
     DocumentWindow *window = ActiveDocument();
     for (;;) {
-        if (WriteDocumentFile(window, path))
-            return true;
+        const WriteOutcome outcome = WriteDocument(window, path);
+        if (outcome != WriteOutcome::Failed)
+            return outcome == WriteOutcome::Written;
         const QString five = QStringLiteral("     ");
         const MsgAnswer answer = Messages().MsgBox(
             QStringLiteral("The file could not be saved.") + NewLine + NewLine +

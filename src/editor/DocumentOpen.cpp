@@ -3,7 +3,10 @@
 #include "app/AppInfo.h"
 #include "app/ColoringState.h"
 #include "app/CommonHelpers.h"
+#include "core/FileBytes.h"
+#include "core/TextFile.h"
 #include "core/TextHelpers.h"
+#include "editor/ColoringCommands.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
@@ -13,14 +16,17 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageService.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
-#include <QStringDecoder>
+#include <exception>
 
 namespace tarvane {
 
 namespace {
+
+// A text longer than this counts as large.
+constexpr qsizetype kLargeDocumentChars = 30000;
 
 // Another window that already shows path; false when the user chose that window.
 bool ConfirmAnotherCopy(const QString &path) {
@@ -40,18 +46,13 @@ bool ConfirmAnotherCopy(const QString &path) {
     return true;
 }
 
-std::optional<QString> ReadTextFile(const QString &path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+// The decoded text of a document file; nullopt when it cannot be read, is empty or is not
+// text (a NUL byte).
+std::optional<DecodedTextFile> ReadDocumentText(const QString &path) {
+    std::optional<QByteArray> bytes = ReadFileBytes(path);
+    if (!bytes || bytes->isEmpty())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.contains('\0'))
-        return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder(QStringDecoder::Latin1).decode(bytes);
-    return text;
+    return DecodeTextFile(*bytes);
 }
 
 void ShowOpenError() {
@@ -59,6 +60,32 @@ void ShowOpenError() {
                           NewLine + NewLine + QStringLiteral("Probable cause;") + NewLine +
                           QStringLiteral("     1.The file is of zero length"),
                       MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error Opening File"));
+}
+
+void WarnOfLargeDocument(const QString &text) {
+    if (text.size() <= kLargeDocumentChars || !Coloring().AutoUpdate)
+        return;
+    ShowWarning(QStringLiteral("Editing a document of this size may cause instability with "
+                               "the auto color html tags feature of this program.") +
+                    NewLine + NewLine +
+                    QStringLiteral("It is recommended that you turn this feature off before "
+                                   "editing this document."),
+                QStringLiteral("File Size"), QStringLiteral("TurnOffColor"));
+}
+
+// The window that receives a file: the empty untitled active window when a document is
+// open, else a new window captioned path.
+DocumentWindow *ReceivingWindow(const QString &path, bool anyOpenBefore, bool &made) {
+    DocumentWindow *active = ActiveDocument();
+    made = !(anyOpenBefore && active && !active->HasFile() && active->txtHtml()->TextLength() == 0);
+    if (!made)
+        return active;
+    DocumentWindow *window = CreateDocumentWindow(AllocateDocumentSlot(), path);
+    if (!window)
+        return nullptr;
+    ApplyScreenFont(window->txtHtml());
+    ActivateDocument(window);
+    return window;
 }
 
 } // namespace
@@ -79,33 +106,21 @@ DocumentWindow *LoadDocument(const QString &path) {
     if (!ConfirmAnotherCopy(path))
         return nullptr;
     const bool anyOpenBefore = AnyDocumentOpen();
-    const std::optional<QString> text = ReadTextFile(path);
-    if (!text) {
+    std::optional<DecodedTextFile> file = ReadDocumentText(path);
+    if (!file) {
         ShowOpenError();
         return nullptr;
     }
-    if (text->size() > 30000 && Coloring().AutoUpdate) {
-        ShowWarning(QStringLiteral("Editing a document of this size may cause instability with "
-                                   "the auto color html tags feature of this program.") +
-                        NewLine + NewLine +
-                        QStringLiteral("It is recommended that you turn this feature off before "
-                                       "editing this document."),
-                    QStringLiteral("File Size"), QStringLiteral("TurnOffColor"));
-    }
-    DocumentWindow *window = ActiveDocument();
-    const bool reuse =
-        anyOpenBefore && window && !window->HasFile() && window->txtHtml()->TextLength() == 0;
-    if (!reuse) {
-        const int slot = AllocateDocumentSlot();
-        window = CreateDocumentWindow(slot, path);
-        if (!window)
-            return nullptr;
-        ApplyScreenFont(window->txtHtml());
-        ActivateDocument(window);
-    }
+    WarnOfLargeDocument(file->text);
+    bool made = false;
+    DocumentWindow *window = ReceivingWindow(path, anyOpenBefore, made);
+    if (!window)
+        return nullptr;
     window->setCaption(path);
-    window->txtHtml()->SetText(*text);
-    if (!reuse && !anyOpenBefore)
+    window->format = file->format;
+    PutDocumentText(window, file->text);
+    file.reset();
+    if (made && !anyOpenBefore)
         window->subWindow()->showMaximized();
     window->state().Dirty = false;
     return window;
@@ -121,12 +136,53 @@ void OpenRecentFile(const QString &path, RecentMenuOwner owner) {
                                                 : QStringLiteral(" Error Opening File")));
         return;
     }
-    LoadDocument(path);
-    AddToRecentFiles(path);
     if (fromFrame) {
-        if (DocumentWindow *active = ActiveDocument())
-            ApplyScreenFont(active->txtHtml());
+        // Failures of these steps are not reported from the frame's menu.
+        try {
+            LoadDocument(path);
+            if (DocumentWindow *active = ActiveDocument())
+                ApplyScreenFont(active->txtHtml());
+            AddToRecentFiles(path);
+        } catch (const std::exception &) {
+        }
+        return;
     }
+    try {
+        LoadDocument(path);
+        AddToRecentFiles(path);
+    } catch (const std::exception &) {
+        // Running out of memory for a huge file is the failure that reaches here.
+        Messages().MsgBox(QStringLiteral("An error ocured while opening the file") + NewLine +
+                              QStringLiteral("[") + path + QStringLiteral("]."),
+                          MsgButtons::Ok, MsgIcon::Exclamation,
+                          AppTitle + QStringLiteral(" Error Opening File"));
+    }
+}
+
+QStringList CommandLineFilePaths(const QStringList &arguments, const QString &startFolder) {
+    QStringList paths;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument.isEmpty() || (!optionsEnded && argument.startsWith(QLatin1Char('-'))))
+            continue;
+        paths << QDir::cleanPath(QDir(startFolder).absoluteFilePath(argument));
+    }
+    return paths;
+}
+
+int OpenCommandLineFiles(const QStringList &paths) {
+    int opened = 0;
+    for (const QString &path : paths) {
+        AddToRecentFiles(path);
+        if (LoadDocument(path))
+            ++opened;
+    }
+    UpdateToolbarState();
+    return opened;
 }
 
 } // namespace tarvane

@@ -4,6 +4,7 @@
 // state of the tag colouring.
 
 #include "app/MenuTable.h"
+#include "core/TextFile.h"
 
 #include <QWidget>
 
@@ -45,6 +46,9 @@ public:
     bool TextChanged = false;
     bool SkipNextClick = true;
     int ClickPosition = 0;
+
+    // How the document's file is written: character set, byte-order mark, line ends.
+    TextFileFormat format;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -82,6 +83,14 @@ TEST_F(FileBytesTest, ANewFileIsMade) {
     EXPECT_EQ(FileBytes(fresh), "x");
 }
 
+TEST_F(FileBytesTest, ALinkedFileIsReplacedAtItsTargetAndTheLinkStays) {
+    const QString link = dir.filePath("link.html");
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(WriteFileAtomically(link, "through the link"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(FileBytes(path), "through the link");
+}
+
 TEST_F(FileBytesTest, AFileNoOneMayWriteIsNotReplacedEvenByRoot) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     EXPECT_TRUE(IsReadOnlyFile(path));
@@ -123,7 +132,12 @@ TEST_F(FileBytesTest, AWriteErrorHalfwayLeavesTheFileAsItWas) {
         const rlimit limit{8, RLIM_INFINITY};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
-        return WriteFileAtomically(path, QByteArray(100000, 'n')) ? 1 : 0;
+        // Small and large: Qt buffers small writes and used to lose their error at commit.
+        for (const int size : {100, 5000, 100000}) {
+            if (WriteFileAtomically(path, QByteArray(size, 'n')))
+                return 1;
+        }
+        return 0;
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(FileBytes(path), original);

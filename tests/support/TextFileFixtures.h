@@ -19,8 +19,9 @@ struct RoundTrip {
     QString text; // what the document window receives
 };
 
+// One line of 1 MB (words, as in a page written without line breaks).
 inline QByteArray MegabyteLine() {
-    return QByteArray(1024 * 1024, 'x') + "\xC3\xA9\r\nend\r\n";
+    return QByteArray("<p>word ").repeated(128 * 1024) + "\xC3\xA9\r\nend\r\n";
 }
 
 inline std::vector<RoundTrip> RoundTrips() {
@@ -57,7 +58,7 @@ inline std::vector<RoundTrip> RoundTrips() {
         {"NoLineBreakAtAll", QByteArray("abc"), E::Utf8, false, L::Lf, "abc"},
         {"BlankLinesOnly", QByteArray("\r\n\r\n"), E::Utf8, false, L::CrLf, "\n\n"},
         {"LineOfOneMegabyte", MegabyteLine(), E::Utf8, false, L::CrLf,
-         QString(1024 * 1024, u'x') + QString::fromUtf8("é\nend\n")},
+         QString("<p>word ").repeated(128 * 1024) + QString::fromUtf8("é\nend\n")},
     };
 }
 

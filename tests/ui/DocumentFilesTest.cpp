@@ -1,0 +1,698 @@
+// Documents on disk: opening, saving, Save As, the recent files and files named on the
+// command line, and that no failure ever costs a byte of the old file.
+
+#include "FrameFixture.h"
+
+#include "app/AppInfo.h"
+#include "app/ColoringState.h"
+#include "app/CommonHelpers.h"
+#include "app/WarningDialog.h"
+#include "core/TextHelpers.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentOpen.h"
+#include "editor/DocumentTable.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
+#include "editor/RecentFiles.h"
+#include "editor/RichTextBox.h"
+#include "support/TextFileFixtures.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace tarvane::test {
+namespace {
+
+const QString kOpenError = "An error occured while attempting to open this file.\r\n\r\n"
+                           "Probable cause;\r\n     1.The file is of zero length";
+const QString kSaveError =
+    "The file could not be saved.\r\n\r\nProbable causes;\r\n"
+    "     1.You attempted to save the file to a read only drive\r\n"
+    "     2.You attempted to replace a read only file.\r\n"
+    "     3.The drive or device is not availiable or ready.\r\n\r\nWould you like to try again.";
+
+void WriteBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray ReadBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList Captions() {
+    QStringList captions;
+    for (DocumentWindow *window : Documents().openWindows())
+        captions << window->caption();
+    return captions;
+}
+
+QStringList ShownEntries(const std::array<QAction *, 5> &entries) {
+    QStringList shown;
+    for (int i = 1; i <= 4; ++i) {
+        if (entries[i] && entries[i]->isVisible())
+            shown << entries[i]->text();
+    }
+    return shown;
+}
+
+std::array<QAction *, 5> WindowEntries(DocumentWindow *window) {
+    std::array<QAction *, 5> entries{};
+    for (int i = 0; i < 5; ++i)
+        entries[i] = window->action(QStringLiteral("mnuFileArray%1").arg(i));
+    return entries;
+}
+
+QStringList FolderFiles(const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// File-system permission checks of this thread made as another user: root may write
+// anywhere, so the failure tests act as user nobody while the save runs.
+class ScopedFilesystemUser {
+public:
+    ScopedFilesystemUser() {
+        if (geteuid() != 0)
+            return;
+        oldGid_ = setfsgid(65534);
+        oldUid_ = setfsuid(65534);
+        active_ = true;
+    }
+    ~ScopedFilesystemUser() {
+        if (!active_)
+            return;
+        setfsuid(oldUid_);
+        setfsgid(oldGid_);
+    }
+
+private:
+    bool active_ = false;
+    int oldUid_ = 0;
+    int oldGid_ = 0;
+};
+
+// Writing a file beyond `bytes` fails (EFBIG) while this lives.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t oldHandler_ = nullptr;
+};
+
+class DocumentFiles : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther);
+        coloring = Coloring();
+        // The "File Size" warning is a real dialog: never wait for it.
+        SetWarningDialogRunner([this](WarningDialog &dialog) { warnings << dialog.windowTitle(); });
+    }
+    void TearDown() override {
+        Coloring() = coloring;
+        SetWarningDialogRunner({});
+        FrameTest::TearDown();
+    }
+    QString MakeFile(const QString &name, const QByteArray &bytes) {
+        const QString path = TempPath(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+    // Closes the frame without saving anything, ready for the next StartFrame.
+    void CloseFrame() {
+        messages.defaultAnswer = MsgAnswer::No;
+        frame->close();
+        frame.reset();
+        messages.Clear();
+        messages.defaultAnswer = MsgAnswer::Ok;
+        dialogs.fileRequests.clear();
+    }
+
+    ColoringState coloring;
+    QStringList warnings;
+};
+
+// ---- Opening --------------------------------------------------------------------------
+
+TEST_F(DocumentFiles, UnreadableFilesGiveTheOpenErrorAndChangeNoWindow) {
+    StartFrame();
+    QDir(dir.path()).mkdir("folder");
+    const struct {
+        const char *name;
+        QString path;
+    } cases[] = {
+        {"EmptyFile", MakeFile("empty.html", QByteArray())},
+        {"NulByte", MakeFile("picture.gif", QByteArray("GIF89a\0\0\x01", 9))},
+        {"Folder", TempPath("folder")},
+        {"VanishedFile", TempPath("gone.html")},
+    };
+    for (const bool untitledIsEmpty : {true, false}) {
+        DocumentWindow *window = NewDocument();
+        if (!untitledIsEmpty)
+            window->txtHtml()->SetText("keep me");
+        const QString textBefore = window->txtHtml()->Text();
+        const QStringList captionsBefore = Captions();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            messages.Clear();
+            EXPECT_EQ(LoadDocument(c.path), nullptr);
+            ASSERT_EQ(messages.calls.size(), 1);
+            EXPECT_EQ(messages.calls[0].title, "Error Opening File");
+            EXPECT_EQ(messages.calls[0].text, kOpenError);
+            EXPECT_EQ(messages.calls[0].icon, MsgIcon::Exclamation);
+            EXPECT_EQ(messages.calls[0].buttons, MsgButtons::Ok);
+            EXPECT_EQ(Captions(), captionsBefore);
+            EXPECT_EQ(window->txtHtml()->Text(), textBefore);
+            EXPECT_EQ(ActiveDocument(), window);
+        }
+    }
+}
+
+TEST_F(DocumentFiles, TheReceivingWindowIsTheEmptyUntitledOneOrANewOne) {
+    const struct {
+        const char *name;
+        int windowsBefore; // untitled windows open before, the active one last
+        const char *activeText;
+        bool reused;
+        bool maximised;
+    } cases[] = {
+        {"NoWindowOpen", 0, "", false, true},
+        {"EmptyUntitledIsReused", 1, "", true, false},
+        {"UntitledWithTextIsKept", 1, "typed", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFrame();
+        DocumentWindow *active = nullptr;
+        for (int i = 0; i < c.windowsBefore; ++i)
+            active = NewDocument();
+        if (active) {
+            active->txtHtml()->SetText(c.activeText);
+            active->subWindow()->showNormal();
+        }
+        const QString path = MakeFile("page.html", "<p>page</p>\r\n");
+
+        DocumentWindow *window = LoadDocument(path);
+
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window == active, c.reused);
+        EXPECT_EQ(ActiveDocument(), window);
+        EXPECT_EQ(window->caption(), path);
+        EXPECT_EQ(window->txtHtml()->Text(), "<p>page</p>\r\n");
+        EXPECT_FALSE(window->state().Dirty);
+        EXPECT_EQ(window->subWindow()->isMaximized(), c.maximised);
+        EXPECT_EQ(Documents().openWindows().size(), c.reused ? 1 : c.windowsBefore + 1);
+        EXPECT_TRUE(messages.calls.isEmpty());
+        CloseFrame();
+    }
+}
+
+TEST_F(DocumentFiles, AFileAlreadyOpenAsksForEveryCopy) {
+    StartFrame();
+    const QString path = MakeFile("page.html", "<p>one</p>");
+    DocumentWindow *first = LoadDocument(path);
+    first->txtHtml()->SetSelText("changed ");
+    ASSERT_TRUE(first->state().Dirty);
+    DocumentWindow *other = NewDocument();
+    other->txtHtml()->SetText("other");
+    ASSERT_EQ(ActiveDocument(), other);
+
+    messages.PushAnswer(MsgAnswer::No);
+    EXPECT_EQ(LoadDocument(path), nullptr);
+    EXPECT_EQ(ActiveDocument(), first);
+    EXPECT_TRUE(first->state().Dirty);
+    EXPECT_EQ(first->txtHtml()->Text(), "changed <p>one</p>");
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "File already open");
+    EXPECT_EQ(messages.calls[0].text, "The file [" + path +
+                                          "] is already open on the desktop, would you like "
+                                          "to open another copy?");
+    EXPECT_EQ(messages.calls[0].buttons, MsgButtons::YesNo);
+
+    messages.Clear();
+    messages.PushAnswer(MsgAnswer::Yes);
+    DocumentWindow *copy = LoadDocument(path);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->txtHtml()->Text(), "<p>one</p>");
+    messages.Clear();
+    messages.PushAnswer(MsgAnswer::Yes);
+    messages.PushAnswer(MsgAnswer::Yes);
+    EXPECT_NE(LoadDocument(path), nullptr);
+    EXPECT_EQ(messages.calls.size(), 2); // one question per open copy
+    EXPECT_EQ(Captions(), (QStringList{path, "Untitled:2", path, path}));
+
+    messages.Clear();
+    const QString otherCase = MakeFile("PAGE.html", "upper");
+    EXPECT_NE(LoadDocument(otherCase), nullptr); // another file: no question
+    EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(DocumentFiles, TheFileSizeWarningComesBeforeTheWindowAbove30000Characters) {
+    const struct {
+        const char *name;
+        int characters;
+        bool autoUpdate;
+        bool warned;
+    } cases[] = {
+        {"Exactly30000", 30000, true, false},
+        {"Over30000", 30001, true, true},
+        {"Over30000WithoutAutoUpdate", 30001, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFrame();
+        Coloring().AutoUpdate = c.autoUpdate;
+        // Line breaks count one character each, as in the window.
+        const QByteArray line = QByteArray(99, 'a') + "\r\n";
+        QByteArray bytes = line.repeated(c.characters / 100);
+        const QString path = MakeFile("large.html", bytes);
+        QStringList shown;
+        qsizetype windowsWhenWarned = -1;
+        SetWarningDialogRunner([&](WarningDialog &dialog) {
+            shown << dialog.windowTitle();
+            windowsWhenWarned = Documents().openWindows().size();
+        });
+        if (c.characters % 100)
+            WriteBytes(path, bytes + QByteArray(c.characters % 100, 'b'));
+
+        DocumentWindow *window = LoadDocument(path);
+
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->txtHtml()->TextLength(), c.characters);
+        EXPECT_EQ(shown, c.warned ? QStringList{"File Size"} : QStringList{});
+        if (c.warned) {
+            EXPECT_EQ(windowsWhenWarned, 0);
+        }
+        CloseFrame();
+    }
+}
+
+// ---- Round trips ----------------------------------------------------------------------
+
+TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
+    StartFrame();
+    int n = 0;
+    for (const RoundTrip &c : RoundTrips()) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes.isEmpty())
+            continue;
+        const QString path = MakeFile(QStringLiteral("file%1.html").arg(++n), c.bytes);
+        DocumentWindow *window = LoadDocument(path);
+        ASSERT_NE(window, nullptr);
+        window->state().Dirty = true;
+        ASSERT_TRUE(SaveDocument(window));
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+
+        const QString copy = TempPath(QStringLiteral("copy%1.htm").arg(n));
+        dialogs.saveResults.enqueue(copy);
+        ASSERT_TRUE(SaveDocumentAs(window));
+        EXPECT_EQ(ReadBytes(copy), c.bytes);
+        EXPECT_EQ(window->caption(), copy);
+        window->closeConfirmed();
+    }
+    EXPECT_FALSE(messages.AnyUnexpected());
+}
+
+TEST_F(DocumentFiles, EditedLinesTakeTheFilesLineEnds) {
+    StartFrame();
+    const QString path = MakeFile("crlf.html", "one\r\ntwo\r\n");
+    DocumentWindow *window = LoadDocument(path);
+    window->txtHtml()->SetSelText("zero\nhalf\r");
+    ASSERT_TRUE(SaveDocument(window));
+    EXPECT_EQ(ReadBytes(path), "zero\r\nhalf\r\none\r\ntwo\r\n");
+}
+
+TEST_F(DocumentFiles, ANewDocumentIsSavedAsUtf8WithLf) {
+    StartFrame();
+    DocumentWindow *window = NewDocument();
+    window->txtHtml()->SetText(QString::fromUtf8("<p>é →</p>\r\n<p>b</p>"));
+    const QString path = TempPath("new.html");
+    dialogs.saveResults.enqueue(path);
+    ASSERT_TRUE(SaveDocument(window));
+    EXPECT_EQ(ReadBytes(path), "<p>\xC3\xA9 \xE2\x86\x92</p>\n<p>b</p>");
+}
+
+TEST_F(DocumentFiles, SavingKeepsTheFilesPermissions) {
+    StartFrame();
+    const QString path = MakeFile("page.html", "old");
+    const QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QFile::setPermissions(path, perms);
+    DocumentWindow *window = LoadDocument(path);
+    window->txtHtml()->SetText("new");
+    ASSERT_TRUE(SaveDocument(window));
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              perms);
+}
+
+// ---- Characters the file's character set cannot hold ----------------------------------
+
+TEST_F(DocumentFiles, ACharacterWindows1252CannotHoldAsksBeforeSavingAsUtf8) {
+    const QByteArray original = "caf\xE9 \x80\r\nline two\r\n";
+    for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+        SCOPED_TRACE(answer == MsgAnswer::Yes ? "Yes" : "No");
+        StartFrame();
+        const QString path = MakeFile("latin.html", original);
+        DocumentWindow *window = LoadDocument(path);
+        ASSERT_EQ(window->format.encoding, TextEncoding::Windows1252);
+        window->txtHtml()->SetSelection(window->txtHtml()->TextLength(), 0);
+        window->txtHtml()->SetSelText(QString::fromUtf8("a → b"));
+        messages.PushAnswer(answer);
+
+        const bool saved = SaveDocument(window);
+
+        ASSERT_EQ(messages.calls.size(), 1); // no "Error Saving File" after No
+        EXPECT_EQ(messages.calls[0].title, "Save As UTF-8?");
+        EXPECT_EQ(messages.calls[0].text,
+                  "The file [" + path +
+                      "] uses the Windows-1252 character set, which cannot hold the character "
+                      "\"→\" (U+2192) in line 3.\r\n\r\nSave the file as UTF-8 instead?");
+        EXPECT_EQ(messages.calls[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(saved, answer == MsgAnswer::Yes);
+        EXPECT_EQ(window->state().Dirty, answer == MsgAnswer::No);
+        if (answer == MsgAnswer::Yes) {
+            EXPECT_EQ(ReadBytes(path), "caf\xC3\xA9 \xE2\x82\xAC\r\nline two\r\na \xE2\x86\x92 b");
+            EXPECT_EQ(window->format.encoding, TextEncoding::Utf8);
+        } else {
+            EXPECT_EQ(ReadBytes(path), original);
+            EXPECT_EQ(window->format.encoding, TextEncoding::Windows1252);
+        }
+        CloseFrame();
+    }
+}
+
+// ---- Save As --------------------------------------------------------------------------
+
+TEST_F(DocumentFiles, SaveAsProposesUntitledAndCompletesTheExtension) {
+    const struct {
+        const char *name;
+        const char *typed;
+        bool htmlExists;
+        MsgAnswer replace; // asked only when the completed name exists
+        const char *savedAs;
+    } cases[] = {
+        {"TypedWithoutExtension", "page", false, MsgAnswer::Ok, "page.html"},
+        {"CompletedNameExistsReplace", "page", true, MsgAnswer::Yes, "page.html"},
+        {"TypedHtmKept", "page.htm", true, MsgAnswer::Ok, "page.htm"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFrame();
+        NewDocument();
+        DocumentWindow *window = NewDocument();
+        window->txtHtml()->SetText("<p>x</p>");
+        QFile::remove(TempPath("page.html"));
+        QFile::remove(TempPath("page.htm"));
+        if (c.htmlExists)
+            WriteBytes(TempPath("page.html"), "old");
+        dialogs.saveResults.enqueue(TempPath(c.typed));
+        if (c.replace != MsgAnswer::Ok)
+            messages.PushAnswer(c.replace);
+
+        ASSERT_TRUE(SaveDocumentAs(window));
+
+        const QString saved = TempPath(c.savedAs);
+        const FileDialogRequest &request = dialogs.fileRequests.at(0).request;
+        EXPECT_EQ(request.title, "Save As");
+        EXPECT_EQ(request.fileName, "untitled.html");
+        EXPECT_EQ(request.filter, "Internet Document|*.;*.asp;*.htm;*.html;*.shtml;*.shtm;*.txt;"
+                                  "*.text|All Files|*.*");
+        EXPECT_EQ(ReadBytes(saved), "<p>x</p>");
+        EXPECT_EQ(window->caption(), saved);
+        EXPECT_FALSE(window->state().Dirty);
+        if (c.replace != MsgAnswer::Ok) {
+            ASSERT_EQ(messages.calls.size(), 1);
+            EXPECT_EQ(messages.calls[0].title, "Save As");
+            EXPECT_EQ(messages.calls[0].text,
+                      saved + "\r\nThis file already exists.\r\n\r\nReplace existing file?");
+        } else {
+            EXPECT_TRUE(messages.calls.isEmpty());
+        }
+        CloseFrame();
+    }
+}
+
+TEST_F(DocumentFiles, NoToReplacingShowsTheDialogAgainWithTheCompletedName) {
+    StartFrame();
+    WriteBytes(TempPath("page.html"), "old");
+    DocumentWindow *window = NewDocument();
+    window->txtHtml()->SetText("new");
+    dialogs.saveResults.enqueue(TempPath("page"));
+    messages.PushAnswer(MsgAnswer::No);
+    dialogs.saveResults.enqueue(std::nullopt);
+
+    EXPECT_FALSE(SaveDocumentAs(window));
+
+    ASSERT_EQ(dialogs.fileRequests.size(), 2);
+    EXPECT_EQ(dialogs.fileRequests[1].request.fileName, TempPath("page.html"));
+    EXPECT_EQ(ReadBytes(TempPath("page.html")), "old");
+    EXPECT_EQ(window->caption(), "Untitled:1");
+    EXPECT_TRUE(window->state().Dirty);
+}
+
+TEST_F(DocumentFiles, SaveAsOfADocumentWithAFileProposesItsPathUnchanged) {
+    StartFrame();
+    const QString path = MakeFile("Mixed Case.HTML", "x");
+    DocumentWindow *window = LoadDocument(path);
+    dialogs.saveResults.enqueue(std::nullopt);
+    EXPECT_FALSE(SaveDocumentAs(window));
+    EXPECT_EQ(dialogs.fileRequests.at(0).request.fileName, path);
+}
+
+// ---- Failures while saving ------------------------------------------------------------
+
+TEST_F(DocumentFiles, AReadOnlyFileAsksToTryAgainAndTheNewNameHeadsTheRecentList) {
+    MainFrame &f = StartFrame();
+    const QByteArray original = "<p>protected</p>\n";
+    const QString path = MakeFile("locked.html", original);
+    DocumentWindow *window = LoadDocument(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    AddToRecentFiles(TempPath("older.html"));
+    window->txtHtml()->SetText("<p>changed</p>");
+    const QString other = TempPath("other.html");
+    messages.PushAnswer(MsgAnswer::Yes);
+    dialogs.saveResults.enqueue(other);
+
+    f.editToolClicked("Save"); // the toolbar's Save acts on the active window
+
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "Error Saving File");
+    EXPECT_EQ(messages.calls[0].text, kSaveError);
+    EXPECT_EQ(messages.calls[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.fileRequests.at(0).request.fileName, path);
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(ReadBytes(other), "<p>changed</p>");
+    EXPECT_EQ(window->caption(), other);
+    EXPECT_FALSE(window->state().Dirty);
+    EXPECT_EQ(ShownEntries(f.recentFileActions()).value(0), other);
+    EXPECT_EQ(ShownEntries(WindowEntries(window)).value(0), other);
+}
+
+TEST_F(DocumentFiles, GivingUpASaveKeepsCaptionAndChangeMark) {
+    StartFrame();
+    const QString path = MakeFile("locked.html", "old");
+    DocumentWindow *window = LoadDocument(path);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    window->txtHtml()->SetText("new");
+    for (const bool cancelDialog : {false, true}) {
+        messages.Clear();
+        messages.PushAnswer(cancelDialog ? MsgAnswer::Yes : MsgAnswer::No);
+        if (cancelDialog)
+            dialogs.saveResults.enqueue(std::nullopt);
+        EXPECT_FALSE(SaveDocument(window));
+        EXPECT_EQ(window->caption(), path);
+        EXPECT_TRUE(window->state().Dirty);
+        EXPECT_EQ(ReadBytes(path), "old");
+    }
+}
+
+TEST_F(DocumentFiles, FailedWritesLeaveTheOldFileByteIdentical) {
+    StartFrame();
+    const QString folder = TempPath("site");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadOther | QFile::ExeOther);
+    const QByteArray original = "<p>the old page</p>\r\n";
+    const QString path = folder + "/page.html";
+    WriteBytes(path, original);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                    QFile::WriteOther);
+    DocumentWindow *window = LoadDocument(path);
+    window->txtHtml()->SetText(QString(5000, u'n'));
+
+    {
+        SCOPED_TRACE("FolderBecameReadOnly");
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther);
+        messages.PushAnswer(MsgAnswer::No);
+        bool saved = true;
+        {
+            ScopedFilesystemUser nobody;
+            saved = SaveDocument(window);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(messages.calls.value(0).title, "Error Saving File");
+    }
+    {
+        SCOPED_TRACE("WriteErrorHalfway");
+        messages.Clear();
+        messages.PushAnswer(MsgAnswer::No);
+        bool saved = true;
+        {
+            ScopedFileSizeLimit limit(64);
+            saved = SaveDocument(window);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(messages.calls.value(0).title, "Error Saving File");
+    }
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(FolderFiles(folder), QStringList{"page.html"});
+    EXPECT_TRUE(window->state().Dirty);
+}
+
+// ---- Recent files ---------------------------------------------------------------------
+
+TEST_F(DocumentFiles, RecentFilesKeepTheFourLatestMostRecentFirst) {
+    MainFrame &f = StartFrame();
+    QMap<QString, QString> path;
+    for (const char *name : {"A", "B", "C", "D", "E"})
+        path[name] = MakeFile(QString(name) + ".html", name);
+    for (const char *name : {"A", "B", "C", "D", "E"}) {
+        dialogs.openResults.enqueue(path[name]);
+        OpenWithDialog();
+    }
+    const QStringList edcb{path["E"], path["D"], path["C"], path["B"]};
+    EXPECT_EQ(ShownEntries(f.recentFileActions()), edcb);
+
+    messages.PushAnswer(MsgAnswer::No); // C is open already
+    dialogs.openResults.enqueue(path["C"]);
+    OpenWithDialog();
+
+    const QStringList cedb{path["C"], path["E"], path["D"], path["B"]};
+    EXPECT_EQ(ShownEntries(f.recentFileActions()), cedb);
+    EXPECT_TRUE(f.recentFileActions()[0]->isVisible());
+    for (DocumentWindow *window : Documents().openWindows()) {
+        EXPECT_EQ(ShownEntries(WindowEntries(window)), cedb);
+        EXPECT_TRUE(WindowEntries(window)[0]->isVisible());
+    }
+    EXPECT_EQ(ReadSetting("Recent Files", "RecentFile1"), path["C"]);
+    EXPECT_EQ(ReadSetting("Recent Files", "RecentFile4"), path["B"]);
+    EXPECT_EQ(ReadSection("Recent Files").size(), 4);
+
+    NewDocument(); // a window opened later shows the list too
+    EXPECT_EQ(ShownEntries(WindowEntries(ActiveDocument())), cedb);
+}
+
+TEST_F(DocumentFiles, RecentEntriesCarryCtrlShiftF1ToF4) {
+    MainFrame &f = StartFrame();
+    DocumentWindow *window = NewDocument();
+    for (int i = 1; i <= 4; ++i) {
+        const QKeySequence key(QStringLiteral("Ctrl+Shift+F%1").arg(i));
+        EXPECT_EQ(f.recentFileActions()[i]->shortcut(), key);
+        EXPECT_EQ(WindowEntries(window)[i]->shortcut(), key);
+    }
+}
+
+TEST_F(DocumentFiles, ARecentEntryWhoseFileIsGoneSaysSoAndStaysListed) {
+    const struct {
+        const char *name;
+        bool fromWindow;
+        QString title;
+    } cases[] = {
+        {"FrameMenu", false, AppTitle + " Error Opening File!"},
+        {"WindowMenu", true, AppTitle + " Error Opening File"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MainFrame &f = StartFrame();
+        const QString gone = TempPath("gone.html");
+        AddToRecentFiles(gone);
+        QAction *entry = f.recentFileActions()[1];
+        if (c.fromWindow)
+            entry = WindowEntries(NewDocument())[1];
+        ASSERT_EQ(entry->text(), gone);
+
+        entry->trigger();
+
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].title, c.title);
+        EXPECT_EQ(messages.calls[0].text, AppTitle + " could not find the file\r\n[" + gone + "].");
+        EXPECT_EQ(messages.calls[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(ReadSetting("Recent Files", "RecentFile1"), gone);
+        CloseFrame();
+    }
+}
+
+TEST_F(DocumentFiles, ARecentEntryOpensItsFileAndMovesItToTheTop) {
+    for (const bool fromWindow : {false, true}) {
+        SCOPED_TRACE(fromWindow ? "WindowMenu" : "FrameMenu");
+        MainFrame &f = StartFrame();
+        const QString first = MakeFile("first.html", "1");
+        const QString second = MakeFile("second.html", "2");
+        AddToRecentFiles(first);
+        AddToRecentFiles(second);
+        QAction *entry = f.recentFileActions()[2];
+        if (fromWindow)
+            entry = WindowEntries(NewDocument())[2];
+        ASSERT_EQ(entry->text(), first);
+
+        entry->trigger();
+
+        ASSERT_NE(ActiveDocument(), nullptr);
+        EXPECT_EQ(ActiveDocument()->caption(), first);
+        EXPECT_EQ(ActiveDocument()->txtHtml()->Text(), "1");
+        EXPECT_EQ(ShownEntries(f.recentFileActions()), (QStringList{first, second}));
+        EXPECT_TRUE(messages.calls.isEmpty());
+        CloseFrame();
+    }
+}
+
+// ---- Command line ---------------------------------------------------------------------
+
+TEST(CommandLineFiles, PathsAreMadeAbsoluteAgainstTheStartFolder) {
+    const QStringList arguments{
+        "page.html", "../other/p.htm", "/abs/x.html", "-option", "--", "-dash.html", ""};
+    EXPECT_EQ(CommandLineFilePaths(arguments, "/home/u/site"),
+              (QStringList{"/home/u/site/page.html", "/home/u/other/p.htm", "/abs/x.html",
+                           "/home/u/site/-dash.html"}));
+}
+
+TEST_F(DocumentFiles, CommandLineFilesOpenInTheirOwnWindows) {
+    MainFrame &f = StartFrame();
+    const QString one = MakeFile("one.html", "<p>1</p>");
+    const QString two = MakeFile("two.htm", "<p>2</p>");
+    const QString missing = TempPath("missing.html");
+
+    EXPECT_EQ(OpenCommandLineFiles({one, missing, two}), 2);
+
+    EXPECT_EQ(Captions(), (QStringList{one, two}));
+    EXPECT_EQ(messages.calls.size(), 1); // the missing file's "Error Opening File"
+    EXPECT_EQ(ShownEntries(f.recentFileActions()), (QStringList{two, missing, one}));
+    EXPECT_TRUE(Documents().openWindows().at(0)->subWindow()->isMaximized() ||
+                Documents().openWindows().at(1)->subWindow()->isMaximized());
+    EXPECT_TRUE(f.toolButton("Save")->isEnabled());
+}
+
+} // namespace
+} // namespace tarvane::test
