@@ -1,0 +1,168 @@
+// Opening and saving a 100 MB HTML file: the time the editor is busy and the memory it
+// takes. The file is made in a temporary folder (plain HTML lines, CR LF, some accented
+// letters). Run the opening alone for its peak memory:
+//     DocumentFilesBench --benchmark_filter=Open
+#include "app/CommonHelpers.h"
+#include "app/MainFrame.h"
+#include "core/FileBytes.h"
+#include "core/SettingsStore.h"
+#include "core/TextFile.h"
+#include "editor/DocumentFiles.h"
+#include "editor/DocumentOpen.h"
+#include "editor/DocumentTable.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
+#include "editor/RichTextBox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace tarvane {
+namespace {
+
+constexpr qint64 kFileBytes = qint64(100) * 1024 * 1024;
+
+long StatusKb(const char *key) {
+    FILE *file = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long value = -1;
+    while (file && std::fgets(line, sizeof line, file))
+        if (!std::strncmp(line, key, std::strlen(key)))
+            value = std::atol(line + std::strlen(key) + 1);
+    if (file)
+        std::fclose(file);
+    return value;
+}
+
+QTemporaryDir &Folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The 100 MB page, written in pieces so that making it costs no memory.
+QString PagePath() {
+    static const QString path = [] {
+        const QString p = Folder().filePath(QStringLiteral("large.html"));
+        QFile file(p);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        QByteArray chunk;
+        for (int i = 0; chunk.size() < 1024 * 1024; ++i)
+            chunk += QByteArray("<p class=\"entry\">Entry ") + QByteArray::number(i) +
+                     " \xC3\xA9t\xC3\xA9 caf\xC3\xA9 <a href=\"page.html\">link</a>.</p>\r\n";
+        for (qint64 written = 0; written < kFileBytes; written += chunk.size())
+            file.write(chunk);
+        return p;
+    }();
+    return path;
+}
+
+MainFrame &Frame() {
+    static MainFrame *frame = [] {
+        auto *f = new MainFrame;
+        f->showWithPlacement();
+        QApplication::processEvents();
+        return f;
+    }();
+    return *frame;
+}
+
+void CloseAll() {
+    for (DocumentWindow *window : Documents().openWindows()) {
+        window->state().Dirty = false;
+        window->closeConfirmed();
+    }
+    QApplication::processEvents();
+}
+
+void BM_OpenHundredMegabytes(benchmark::State &state) {
+    const QString path = PagePath();
+    Frame();
+    bool warnedBeforeWindow = false;
+    SetWarningDialogRunner(
+        [&](WarningDialog &) { warnedBeforeWindow = Documents().openWindows().isEmpty(); });
+    const long before = StatusKb("VmRSS:");
+    double loadMs = 0, paintMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        DocumentWindow *window = LoadDocument(path);
+        loadMs = timer.nsecsElapsed() / 1e6;
+        QApplication::processEvents(); // shows and paints the window
+        paintMs = timer.nsecsElapsed() / 1e6 - loadMs;
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        state.counters["chars_M"] = window ? window->txtHtml()->TextLength() / 1e6 : 0;
+        CloseAll();
+        state.ResumeTiming();
+    }
+    state.counters["load_ms"] = loadMs;
+    state.counters["first_paint_ms"] = paintMs;
+    state.counters["rss_before_MB"] = before / 1024.0;
+    state.counters["peak_rss_MB"] = StatusKb("VmHWM:") / 1024.0;
+    state.counters["warned_before_window"] = warnedBeforeWindow;
+    SetWarningDialogRunner({});
+}
+
+void BM_SaveHundredMegabytes(benchmark::State &state) {
+    Frame();
+    SetWarningDialogRunner([](WarningDialog &) {});
+    DocumentWindow *window = LoadDocument(PagePath());
+    SetWarningDialogRunner({});
+    QApplication::processEvents();
+    const long before = StatusKb("VmRSS:");
+    for (auto _ : state) {
+        window->state().Dirty = true;
+        benchmark::DoNotOptimize(SaveDocument(window));
+    }
+    state.counters["rss_before_MB"] = before / 1024.0;
+    state.counters["peak_rss_MB"] = StatusKb("VmHWM:") / 1024.0;
+    CloseAll();
+}
+
+void BM_DecodeHundredMegabytes(benchmark::State &state) {
+    const QByteArray bytes = ReadFileBytes(PagePath()).value_or(QByteArray());
+    for (auto _ : state) {
+        std::optional<DecodedTextFile> decoded = DecodeTextFile(bytes);
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+
+void BM_EncodeHundredMegabytes(benchmark::State &state) {
+    const std::optional<DecodedTextFile> decoded =
+        DecodeTextFile(ReadFileBytes(PagePath()).value_or(QByteArray()));
+    for (auto _ : state) {
+        EncodedTextFile encoded = EncodeTextFile(decoded->text, decoded->format);
+        benchmark::DoNotOptimize(encoded);
+    }
+}
+
+// Opening first, so that its peak memory is the one of an opened document.
+BENCHMARK(BM_OpenHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DecodeHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EncodeHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace tarvane
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("TARVANE_CONFIG_DIR", config.path().toUtf8());
+    tarvane::SetSettingsFile(config.filePath(QStringLiteral("settings.ini")));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
