@@ -212,7 +212,10 @@ bool DocumentWindow::saveOnClose() {
     const QString path = HasFile() ? caption() : AskSavePath(QStringLiteral("Untitled"));
     if (path.isEmpty())
         return false;
-    if (!WriteDocumentFile(this, path)) {
+    const WriteOutcome outcome = WriteDocument(this, path);
+    if (outcome == WriteOutcome::Declined)
+        return false; // the user kept the file's character set: nothing was written
+    if (outcome != WriteOutcome::Written) {
         // The window stays open so that nothing is lost.
         Messages().MsgBox(QStringLiteral("The file could not be saved.") + NewLine + NewLine +
                               QStringLiteral("[") + path + QStringLiteral("]"),
