@@ -1,5 +1,6 @@
-// Change All in a 10 MB page: a short word found 100,000 times and replaced, as one undo
-// step, with the page's tag colours kept. Made-up page, no corpus needed.
+// Find and Change All in a 10 MB page: a short word found 100,000 times and replaced, as
+// one undo step, with the page's tag colours kept; one Find click that searches the whole
+// page. Made-up page, no corpus needed.
 #include "editor/FindDialog.h"
 #include "editor/RichTextBox.h"
 #include "platform/ScriptedMessages.h"
@@ -60,10 +61,23 @@ void BM_ChangeAllInTenMegabytes(benchmark::State &state) {
     state.counters["MB"] = double(page.size()) / 1e6;
 }
 
+// One Find click on the page: the word is found at its last place.
+void BM_FindInTenMegabytes(benchmark::State &state) {
+    ScriptedMessages messages;
+    ScopedMessageService use(messages);
+    QString page = Page();
+    page.append(QStringLiteral("needle"));
+    auto box = OpenedPage(page);
+    FindDialog dialog;
+    for (auto _ : state)
+        dialog.FindInDocument(box.get(), QStringLiteral("needle"), 0, false, true);
+}
+
 } // namespace
 } // namespace tarvane
 
 BENCHMARK(tarvane::BM_ChangeAllInTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(tarvane::BM_FindInTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tarvane {
@@ -43,6 +44,12 @@ QPushButton *Button(const QString &caption, const char *name, QWidget *parent) {
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
+}
+
+// The box's text with one character for each line break (a paragraph separator), so
+// that positions are the box's own; no search text holds a line break.
+QString SearchableText(RichTextBox *box) {
+    return box->document()->toRawText().left(box->TextLength());
 }
 
 // The replacement of [first, first + length) of a document: its text and colours, the
@@ -160,8 +167,7 @@ void FindDialog::onFindChanged() {
 bool FindDialog::FindInDocument(RichTextBox *box, const QString &text, int start, bool matchCase,
                                 bool wholeWord) {
     const qsizetype hit =
-        box ? FindText(box->Styled(0, box->TextLength()).text, text, start, {matchCase, wholeWord})
-            : -1;
+        box ? FindText(SearchableText(box), text, start, {matchCase, wholeWord}) : -1;
     if (hit >= 0) {
         SetSelectionRange(box, static_cast<int>(hit), static_cast<int>(text.size()));
         cmdChange_->setEnabled(!txtChange_->text().isEmpty());
