@@ -1,5 +1,6 @@
 #include "editor/EditCommands.h"
 
+#include "app/MainFrame.h"
 #include "authoring/HtmlMenuTable.h"
 #include "authoring/TagInsertion.h"
 #include "core/TextHelpers.h"
@@ -121,6 +122,11 @@ void ConnectEditCommands(DocumentWindow *window) {
     QObject::connect(
         box, &RichTextBox::MouseDown, window,
         [window](Qt::MouseButton button, const QPoint &pos) { OnMouseDown(window, button, pos); });
+    // The side pane's splitter may have changed the frame's pointer: back to the arrow.
+    QObject::connect(box, &RichTextBox::MouseMove, window, [] {
+        if (MainFrame *frame = Frame())
+            frame->unsetCursor();
+    });
     ConnectTools(window);
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 #include <map>
 
 namespace tarvane::test {
@@ -301,6 +302,16 @@ TEST_F(HtmlMenu, OneUndoRemovesOneWholeInsertionInBothViews) {
         box->undo();
         EXPECT_EQ(box->Text(), "abc") << colored;
     }
+}
+
+TEST_F(HtmlMenu, ShortcutsActOnTheActiveWindowOnly) {
+    DocumentWindow *second = NewDocument();
+    QApplication::processEvents();
+    second->txtHtml()->SetFocus();
+    QTest::keyClick(second->txtHtml(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(second->txtHtml(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(second->txtHtml()->Text(), "<b></b><hr>");
+    EXPECT_EQ(box->Text(), "");
 }
 
 TEST_F(HtmlMenu, RightClickInTheTextPopsUpTheMenu) {
