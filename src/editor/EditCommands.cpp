@@ -185,18 +185,19 @@ void UpdateToolsMenu(DocumentWindow *window) {
 }
 
 QString RemoveTags(const QString &text) {
-    QString out = text;
+    // One pass: copy up to each "<", skip through the next ">"; a "<" without one ends it.
+    QString out;
+    out.reserve(text.size());
     qsizetype from = 0;
     for (;;) {
-        const qsizetype open = out.indexOf(u'<', from);
-        if (open < 0)
-            break;
-        const qsizetype close = out.indexOf(u'>', open + 1);
+        const qsizetype open = text.indexOf(u'<', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'>', open + 1);
         if (close < 0)
             break;
-        out.remove(open, close - open + 1);
-        from = open;
+        out.append(QStringView(text).sliced(from, open - from));
+        from = close + 1;
     }
+    out.append(QStringView(text).sliced(from));
     return out;
 }
 
