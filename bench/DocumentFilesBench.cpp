@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -89,10 +90,22 @@ void BM_OpenHundredMegabytes(benchmark::State &state) {
         [&](WarningDialog &) { warnedBeforeWindow = Documents().openWindows().isEmpty(); });
     const long before = StatusKb("VmRSS:");
     double loadMs = 0, paintMs = 0;
+    // The longest time the event loop went without running while the file loaded: how
+    // long the editor seemed to hang.
+    QElapsedTimer sinceTick;
+    qint64 longestStallMs = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestStallMs = std::max(longestStallMs, sinceTick.restart()); });
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        sinceTick.start();
+        ticker.start();
         DocumentWindow *window = LoadDocument(path);
+        longestStallMs = std::max(longestStallMs, sinceTick.elapsed());
+        ticker.stop();
         loadMs = timer.nsecsElapsed() / 1e6;
         QApplication::processEvents(); // shows and paints the window
         paintMs = timer.nsecsElapsed() / 1e6 - loadMs;
@@ -103,6 +116,7 @@ void BM_OpenHundredMegabytes(benchmark::State &state) {
         state.ResumeTiming();
     }
     state.counters["load_ms"] = loadMs;
+    state.counters["longest_stall_ms"] = static_cast<double>(longestStallMs);
     state.counters["first_paint_ms"] = paintMs;
     state.counters["rss_before_MB"] = before / 1024.0;
     state.counters["peak_rss_MB"] = StatusKb("VmHWM:") / 1024.0;

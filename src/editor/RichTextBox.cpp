@@ -3,6 +3,7 @@
 #include "core/TextHelpers.h"
 #include "editor/RichTextBoxPrivate.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -115,7 +116,10 @@ void RichTextBox::Private::load(const StyledText &styled) {
     QTextDocument *doc = q->document();
     loading = true;
     doc->setUndoRedoEnabled(false);
-    q->setPlainText(styled.text);
+    if (styled.text.size() <= kChunkedLoadSize)
+        q->setPlainText(styled.text);
+    else
+        loadInChunks(styled.text);
     doc->setUndoRedoEnabled(true);
     loading = false;
     colors.reset(q->TextLength(), 0);
@@ -124,6 +128,24 @@ void RichTextBox::Private::load(const StyledText &styled) {
     painter.invalidateAll();
     q->viewport()->update();
     emit q->Change();
+}
+
+void RichTextBox::Private::loadInChunks(const QString &text) {
+    // A very large text goes in piece by piece, whole lines at a time, and the window
+    // keeps repainting in between, so that the editor never seems to hang while it loads.
+    q->setPlainText(QString());
+    QTextCursor cursor(q->document());
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype to = std::min(text.size(), from + kLoadChunk);
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to);
+        to = lineEnd < 0 ? text.size() : lineEnd + 1;
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringView(text).mid(from, to - from).toString());
+        from = to;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    q->moveCursor(QTextCursor::Start);
 }
 
 std::vector<ColorBuffer::Index> RichTextBox::Private::mapColors(const StyledText &styled) {

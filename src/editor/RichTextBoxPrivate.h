@@ -32,6 +32,10 @@ struct RichTextBox::Private {
     BoxPalette palette;
     LazyColourPainter painter;
     bool loading = false;
+    // Texts longer than this are loaded in pieces of kLoadChunk characters.
+    static constexpr qsizetype kChunkedLoadSize = 16 * 1024 * 1024;
+    static constexpr qsizetype kLoadChunk = 2 * 1024 * 1024;
+    void loadInChunks(const QString &text);
     int pendingColor = -1; // set by SetSelColor with nothing selected
     int pendingPos = -1;   // caret position it was set at
     int lastAnchor = -1;

@@ -430,3 +430,26 @@ TEST(RichTextBoxTest, FontWrapLockAndFiles) {
 
 } // namespace
 } // namespace tarvane
+
+namespace tarvane {
+
+TEST(RichTextBoxTest, VeryLargeTextLoadsInPiecesExactly) {
+    // Past 16 M characters the box loads in pieces; the result must be the same text.
+    QString line = QStringLiteral("<p>line \u00e9 of a very large page</p>\n");
+    QString text;
+    text.reserve(17 * 1024 * 1024 + line.size());
+    while (text.size() < 17 * 1024 * 1024)
+        text += line;
+    text += QStringLiteral("last line without a break");
+    RichTextBox box;
+    box.SetText(text);
+    EXPECT_EQ(box.TextLength(), text.size());
+    QString expected = text;
+    expected.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    EXPECT_TRUE(box.Text() == expected);
+    EXPECT_FALSE(box.document()->isUndoAvailable());
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.ColorAt(text.size() - 1), QColor(Qt::black));
+}
+
+} // namespace tarvane
