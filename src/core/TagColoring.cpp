@@ -1,5 +1,7 @@
 #include "core/TagColoring.h"
 
+#include <cstring>
+
 namespace tarvane {
 
 namespace {
@@ -117,26 +119,37 @@ QString ColorTags(const QString &rtf, const TagColor &color, const TagProgress &
     return ReplaceColorTable(std::move(out), color);
 }
 
-QString RemoveColorSwitches(const QString &rtf) {
-    QString out;
-    out.reserve(rtf.size());
+QString RemoveColorSwitches(QString rtf) {
+    // Compacts the text in place: what is kept moves left over what is removed.
+    const QStringView in(rtf);
     const qsizetype n = rtf.size();
+    QChar *out = nullptr;
+    qsizetype written = 0;
     qsizetype copied = 0;
-    for (qsizetype i = rtf.indexOf(QLatin1Char('\\')); i >= 0 && i < n;
-         i = rtf.indexOf(QLatin1Char('\\'), i + 1)) {
-        if (i + 1 < n && !IsLetter(rtf[i + 1])) {
+    for (qsizetype i = in.indexOf(QLatin1Char('\\')); i >= 0 && i < n;
+         i = in.indexOf(QLatin1Char('\\'), i + 1)) {
+        if (i + 1 < n && !IsLetter(in[i + 1])) {
             ++i; // an escaped character such as "\\" or "\{": never a control word
             continue;
         }
         const qsizetype length = ColorWordLength(rtf, i);
         if (length == 0)
             continue;
-        out.append(QStringView(rtf).mid(copied, i - copied));
+        if (!out) {
+            out = rtf.data(); // detaches here, and only when something is removed
+            written = i;
+        } else {
+            std::memmove(out + written, out + copied, (i - copied) * sizeof(QChar));
+            written += i - copied;
+        }
         copied = i + length;
         i = copied - 1;
     }
-    out.append(QStringView(rtf).mid(copied));
-    return out;
+    if (!out)
+        return rtf;
+    std::memmove(out + written, out + copied, (n - copied) * sizeof(QChar));
+    rtf.truncate(written + (n - copied));
+    return rtf;
 }
 
 std::vector<TagSpan> FindTagSpans(QStringView text) {

@@ -29,7 +29,8 @@ QString ColorTags(const QString &rtf, const TagColor &color, const TagProgress &
 // Removes every colour switch ("\cfN") and "\plain" from rich text, with the blank that
 // ends them, so that nothing of an earlier colouring stays in force and no character of
 // the text is added or lost. An escaped backslash ("\\") of the text starts no control word.
-QString RemoveColorSwitches(const QString &rtf);
+// Works in place on the given string (pass it with std::move to avoid a copy).
+QString RemoveColorSwitches(QString rtf);
 
 // A run of a plain text, [first, first + length).
 struct TagSpan {

@@ -96,7 +96,8 @@ QString ColorizeDocument(QString &text) {
     QString rtf = PlainTextRtf(text);
     {
         ColoringProgress progress(Frame());
-        rtf = ColorTags(RemoveColorSwitches(rtf), CurrentTagColor(), progress.callback());
+        rtf =
+            ColorTags(RemoveColorSwitches(std::move(rtf)), CurrentTagColor(), progress.callback());
     }
     text = rtf;
     return rtf;
