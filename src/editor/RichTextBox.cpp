@@ -122,12 +122,29 @@ void RichTextBox::Private::load(const StyledText &styled) {
         loadInChunks(styled.text);
     doc->setUndoRedoEnabled(true);
     loading = false;
+    chooseWrapMode(styled.text);
     colors.reset(q->TextLength(), 0);
     colors.write(0, mapped.data(), static_cast<int>(mapped.size()));
     pendingColor = -1;
     painter.invalidateAll();
     q->viewport()->update();
     emit q->Change();
+}
+
+void RichTextBox::Private::chooseWrapMode(const QString &text) {
+    // Qt's search for a word boundary makes laying out one very long line take time that
+    // grows with the square of its length (a 300,000-character line takes seconds). A text
+    // with such a line wraps anywhere instead, which is linear.
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    q->setWordWrapMode(longest > kLongLine ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void RichTextBox::Private::loadInChunks(const QString &text) {

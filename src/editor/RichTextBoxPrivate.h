@@ -36,6 +36,9 @@ struct RichTextBox::Private {
     static constexpr qsizetype kChunkedLoadSize = 16 * 1024 * 1024;
     static constexpr qsizetype kLoadChunk = 2 * 1024 * 1024;
     void loadInChunks(const QString &text);
+    // Lines longer than this make the box wrap anywhere rather than at word boundaries.
+    static constexpr qsizetype kLongLine = 20000;
+    void chooseWrapMode(const QString &text);
     int pendingColor = -1; // set by SetSelColor with nothing selected
     int pendingPos = -1;   // caret position it was set at
     int lastAnchor = -1;

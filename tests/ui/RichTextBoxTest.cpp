@@ -453,3 +453,16 @@ TEST(RichTextBoxTest, VeryLargeTextLoadsInPiecesExactly) {
 }
 
 } // namespace tarvane
+
+namespace tarvane {
+
+TEST(RichTextBoxTest, TextWithAVeryLongLineWrapsAnywhere) {
+    // Wrapping at word boundaries lays out a long line in quadratic time.
+    RichTextBox box;
+    box.SetText(QStringLiteral("<p>short</p>\n") + QString(50000, QLatin1Char('x')));
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    box.SetText(QStringLiteral("<p>short</p>\nand short"));
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+} // namespace tarvane
