@@ -14,11 +14,13 @@
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 
+#include "BenchSupport.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,17 +31,7 @@ namespace {
 
 constexpr qint64 kFileBytes = qint64(100) * 1024 * 1024;
 
-long StatusKb(const char *key) {
-    FILE *file = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long value = -1;
-    while (file && std::fgets(line, sizeof line, file))
-        if (!std::strncmp(line, key, std::strlen(key)))
-            value = std::atol(line + std::strlen(key) + 1);
-    if (file)
-        std::fclose(file);
-    return value;
-}
+using bench::StatusKb;
 
 QTemporaryDir &Folder() {
     static QTemporaryDir dir;
@@ -167,16 +159,5 @@ BENCHMARK(BM_EncodeHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(
 } // namespace tarvane
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("TARVANE_CONFIG_DIR", config.path().toUtf8());
-    tarvane::SetSettingsFile(config.filePath(QStringLiteral("settings.ini")));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvane::bench::RunOffscreenBenchmarks(argc, argv);
 }

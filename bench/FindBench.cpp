@@ -5,7 +5,9 @@
 #include "editor/RichTextBox.h"
 #include "platform/ScriptedMessages.h"
 
+#include "BenchSupport.h"
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -80,11 +82,5 @@ BENCHMARK(tarvane::BM_ChangeAllInTenMegabytes)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(tarvane::BM_FindInTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvane::bench::RunOffscreenBenchmarks(argc, argv);
 }

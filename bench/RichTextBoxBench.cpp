@@ -4,11 +4,13 @@
 #include "core/Rtf.h"
 #include "editor/RichTextBox.h"
 
+#include "BenchSupport.h"
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QTextBlock>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,17 +22,7 @@ namespace {
 
 const QColor TagColor(0, 64, 128);
 
-long StatusKb(const char *key) {
-    FILE *file = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long value = -1;
-    while (file && std::fgets(line, sizeof line, file))
-        if (!std::strncmp(line, key, std::strlen(key)))
-            value = std::atol(line + std::strlen(key) + 1);
-    if (file)
-        std::fclose(file);
-    return value;
-}
+using bench::StatusKb;
 
 // The tags and comments of a page, as the tag colouring finds them.
 std::vector<TextRange> FindTags(const QString &text) {
@@ -270,15 +262,8 @@ BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace tarvane
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tarvane::Page(); // the corpus and its rich text are made before any timing
-    tarvane::CorpusRssKb = tarvane::StatusKb("VmRSS");
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvane::bench::RunOffscreenBenchmarks(argc, argv, [] {
+        tarvane::Page(); // the corpus and its rich text are made before any timing
+        tarvane::CorpusRssKb = tarvane::StatusKb("VmRSS");
+    });
 }
