@@ -2,6 +2,8 @@
 
 #include "core/FileBytes.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,15 +31,7 @@ void Put(const QString &path, const QByteArray &bytes) {
     file.write(bytes);
 }
 
-// Runs `body` in a child process and returns its exit code (-1 when it did not exit).
-template <class Body> int RunInChild(Body body) {
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(body()); // no destructors: the temporary folders belong to the parent
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::RunInChild;
 
 // In a child: become user nobody when running as root (root may write anywhere).
 bool DropRoot() {

@@ -1,5 +1,7 @@
 #include "core/SettingsStore.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,15 +23,7 @@ void WriteBytes(const QString &path, const QByteArray &bytes) {
     file.write(bytes);
 }
 
-// Runs `body` in a child process and returns its exit code (-1 when it did not exit).
-template <class Body> int RunInChild(Body body) {
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(body()); // no destructors: the temporary folders belong to the parent
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::RunInChild;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
