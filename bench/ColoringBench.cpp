@@ -2,7 +2,7 @@
 // the rich-text writer and reader, opening the page coloured in a document window, and a
 // typed character with the recolouring of the line it was typed on.
 // Corpus: bench/build_corpus.sh (or TARVANE_CORPUS=/path/to/page.html).
-#include "app/ColoringState.h"
+#include "editor/ColoringState.h"
 #include "app/MainFrame.h"
 #include "core/Rtf.h"
 #include "core/SettingsStore.h"

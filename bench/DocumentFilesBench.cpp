@@ -2,7 +2,7 @@
 // takes. The file is made in a temporary folder (plain HTML lines, CR LF, some accented
 // letters). Run the opening alone for its peak memory:
 //     DocumentFilesBench --benchmark_filter=Open
-#include "app/CommonHelpers.h"
+#include "platform/CommonHelpers.h"
 #include "app/MainFrame.h"
 #include "core/FileBytes.h"
 #include "core/SettingsStore.h"

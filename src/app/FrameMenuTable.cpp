@@ -5,25 +5,25 @@ namespace tarvane {
 namespace {
 
 constexpr MenuRow kRows[] = {
-    {0, "mnuFile", "&File", ""},
-    {1, "mnuFileNew", "&New", "Ctrl+N"},
-    {1, "mnuFileOpen", "&Open...", "Ctrl+O"},
-    {1, "mnuFileProject", "Open &Project...", "Ctrl+J"},
-    {1, "mnuFileArray0", "-", ""},
-    {1, "mnuFileArray1", "", "Ctrl+Shift+F1"},
-    {1, "mnuFileArray2", "", "Ctrl+Shift+F2"},
-    {1, "mnuFileArray3", "", "Ctrl+Shift+F3"},
-    {1, "mnuFileArray4", "", "Ctrl+Shift+F4"},
-    {1, "", "-", ""},
-    {1, "mnuFileExit", "&Exit", ""},
+    {0, "mnuFile", "&File"},
+    {1, "mnuFileNew"},
+    {1, "mnuFileOpen"},
+    {1, "mnuFileProject", "Open &Project..."},
+    {1, "mnuFileArray0", "-"},
+    {1, "mnuFileArray1"},
+    {1, "mnuFileArray2"},
+    {1, "mnuFileArray3"},
+    {1, "mnuFileArray4"},
+    {1, "", "-"},
+    {1, "mnuFileExit"},
 
-    {0, "mnuHelp", "&Help", ""},
-    {1, "mnuHelpContents", "Contents...\tF1", ""},
-    {1, "mnuHelpUsing", "&Help On Using Help", ""},
-    {1, "", "-", ""},
+    {0, "mnuHelp", "&Help"},
+    {1, "mnuHelpContents", "Contents...\tF1"},
+    {1, "mnuHelpUsing", "&Help On Using Help"},
+    {1, "", "-"},
     {1, "mnuHelpTips", "Tarvane Tips...", ""},
-    {1, "", "-", ""},
-    {1, "mnuHelpAbout", "&About...", ""},
+    {1, "", "-"},
+    {1, "mnuHelpAbout"},
 };
 
 } // namespace

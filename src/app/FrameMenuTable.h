@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MenuTable.h"
+#include "editor/MenuTable.h"
 
 namespace tarvane {
 

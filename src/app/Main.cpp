@@ -1,10 +1,11 @@
 #include "app/Main.h"
 
-#include "app/AppInfo.h"
-#include "app/ColoringState.h"
+#include "core/AppInfo.h"
+#include "editor/ColoringState.h"
 #include "app/MainFrame.h"
 #include "app/ProgramFolders.h"
 #include "app/ToolbarPictures.h"
+#include "core/CommandLine.h"
 #include "editor/DocumentOpen.h"
 #include "editor/Documents.h"
 

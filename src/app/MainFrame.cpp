@@ -1,13 +1,15 @@
 #include "app/MainFrame.h"
 
-#include "app/AppInfo.h"
-#include "app/CommonHelpers.h"
+#include "core/AppInfo.h"
+#include "platform/CommonHelpers.h"
 #include "app/FrameMenuTable.h"
 #include "app/ToolbarPictures.h"
 #include "app/ToolbarTables.h"
-#include "app/Twips.h"
+#include "platform/Twips.h"
+#include "app/CommandSetup.h"
 #include "authoring/QuickTags.h"
 #include "core/SettingsStore.h"
+#include "editor/CommandRegistry.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
@@ -68,6 +70,8 @@ MainFrame *Frame() {
 
 MainFrame::MainFrame() {
     g_frame = this;
+    SetCurrentFrame(this);
+    RegisterAllCommands();
     setObjectName(QStringLiteral("MdiHtml"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvane-web-editor.png")));
     SetMainWindow(this);
@@ -80,6 +84,8 @@ MainFrame::MainFrame() {
 MainFrame::~MainFrame() {
     if (g_frame == this)
         g_frame = nullptr;
+    if (CurrentFrame() == this)
+        SetCurrentFrame(nullptr);
     SetDialogParent(nullptr);
     SetMainWindow(nullptr);
 }
@@ -92,7 +98,7 @@ void MainFrame::buildLayout() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildToolBarStrip());
-    toolHtml_ = buildToolbar(QuickTagRows(), &MainFrame::quickTagClicked);
+    toolHtml_ = buildToolbar(QuickTagIds());
     toolHtml_->setObjectName(QStringLiteral("ToolHtml"));
     column->addWidget(toolHtml_);
 
@@ -136,29 +142,30 @@ QWidget *MainFrame::buildToolBarStrip() {
     cboBrowser_->setObjectName(QStringLiteral("cboBrowser"));
     cboBrowser_->setEditable(false);
     layout->addWidget(cboBrowser_, 0, Qt::AlignVCenter);
-    toolEdit_ = buildToolbar(EditToolbarRows(), &MainFrame::editToolClicked);
+    toolEdit_ = buildToolbar(EditToolbarIds());
     toolEdit_->setObjectName(QStringLiteral("ToolEdit"));
     layout->addWidget(toolEdit_, 1);
     return picToolBar_;
 }
 
-QToolBar *MainFrame::buildToolbar(std::span<const ToolButtonRow> rows,
-                                  void (MainFrame::*onClick)(const QString &)) {
+QToolBar *MainFrame::buildToolbar(std::span<const char *const> ids) {
     auto *bar = new QToolBar(this);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(20, 20));
-    for (const ToolButtonRow &row : rows) {
-        const QString key = QString::fromUtf8(row.key);
-        if (key.isEmpty()) {
+    for (const char *id : ids) {
+        if (id[0] == '\0') {
             bar->addSeparator();
             continue;
         }
-        QAction *action = bar->addAction(ToolbarPicture(key), QString::fromUtf8(row.toolTip));
+        QAction *action = Commands().createAction(QString::fromUtf8(id), bar);
+        const Command *command = Commands().find(QString::fromUtf8(id));
+        // A button is known by its picture's key.
+        const QString key = command ? command->picture : QString::fromUtf8(id);
         action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(row.toolTip));
-        action->setStatusTip(QString::fromUtf8(row.description));
-        connect(action, &QAction::triggered, this, [this, onClick, key] { (this->*onClick)(key); });
+        action->setIcon(ToolbarPicture(key));
+        action->setText(action->toolTip());
+        bar->addAction(action);
     }
     return bar;
 }
@@ -212,23 +219,7 @@ void MainFrame::buildStatusBar() {
 
 void MainFrame::buildFrameMenus() {
     frameMenus_ = BuildMenus(FrameMenuRows(), this);
-    for (int i = 0; i < 5; ++i)
-        frameMenus_.actions.value(QStringLiteral("mnuFileArray%1").arg(i))->setVisible(false);
-    auto on = [this](const char *id, auto slot) {
-        connect(frameMenus_.actions.value(QString::fromUtf8(id)), &QAction::triggered, this, slot);
-    };
-    on("mnuFileNew", [] { NewDocument(); });
-    on("mnuFileOpen", [] { OpenWithDialog(); });
-    on("mnuFileExit", [this] { close(); });
-    on("mnuHelpContents", [] { Dialogs().ShowHelp(HelpCommand::Contents); });
-    on("mnuHelpUsing", [] { Dialogs().ShowHelp(HelpCommand::HelpOnHelp); });
-    for (int i = 1; i <= 4; ++i) {
-        QAction *entry = frameMenus_.actions.value(QStringLiteral("mnuFileArray%1").arg(i));
-        connect(entry, &QAction::triggered, this,
-                [entry] { OpenRecentFile(entry->text(), RecentMenuOwner::MainFrame); });
-    }
-    for (const char *later : {"mnuFileProject", "mnuHelpTips", "mnuHelpAbout"})
-        frameMenus_.actions.value(QString::fromUtf8(later))->setEnabled(false);
+    HideRecentFileEntries(frameMenus_);
     showFrameMenus();
 }
 
@@ -369,18 +360,41 @@ QAction *MainFrame::toolButton(const QString &key) const {
     return nullptr;
 }
 
-void MainFrame::UpdateToolbarState() {
-    const bool anyOpen = AnyDocumentOpen();
-    for (QAction *action : toolEdit_->actions()) {
-        const QString key = action->objectName().toLower();
-        if (!action->isSeparator())
-            action->setEnabled(anyOpen || key == QLatin1String("new") ||
-                               key == QLatin1String("open"));
-    }
-    for (QAction *action : toolHtml_->actions()) {
-        if (!action->isSeparator())
-            action->setEnabled(anyOpen);
-    }
+void MainFrame::updateToolbarState() {
+    Commands().updateEnabled(toolEdit_->actions() + toolHtml_->actions());
+}
+
+DocumentWindow *MainFrame::activeDocument() const {
+    QMdiSubWindow *sub = mdiArea_->currentSubWindow();
+    return sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr;
+}
+
+void MainFrame::activateDocument(DocumentWindow *window) {
+    if (window && window->subWindow())
+        mdiArea_->setActiveSubWindow(window->subWindow());
+}
+
+void MainFrame::showProgress(const QString &label) {
+    statusBar()->hide();
+    lblProgress_->setText(label);
+    proProgress_->setRange(0, 1000);
+    proProgress_->setValue(0);
+    picTagProgress_->show();
+    picTagProgress_->repaint();
+}
+
+void MainFrame::setProgress(int thousandths) {
+    proProgress_->setValue(thousandths);
+}
+
+void MainFrame::hideProgress() {
+    picTagProgress_->hide();
+    if (ReadBool(kOptions, QStringLiteral("Statusbar"), true))
+        statusBar()->show();
+}
+
+void MainFrame::showStatusText(const QString &text) {
+    statusPanels_[0]->setText(text);
 }
 
 // ---- Document windows -----------------------------------------------------------------
@@ -465,31 +479,20 @@ void MainFrame::closeEvent(QCloseEvent *event) {
 // ---- Toolbar clicks -------------------------------------------------------------------
 
 void MainFrame::editToolClicked(const QString &key) {
-    DocumentWindow *active = ActiveDocument();
-    RichTextBox *box = active ? active->txtHtml() : nullptr;
-    const QHash<QString, std::function<void()>> actions = {
-        {QStringLiteral("New"), [] { NewDocument(); }},
-        {QStringLiteral("Open"), [] { OpenWithDialog(); }},
-        {QStringLiteral("Save"), [active] { SaveDocument(active); }},
-        {QStringLiteral("Cut"), [box] { box->SetFocus(), box->cut(); }},
-        {QStringLiteral("Copy"), [box] { box->SetFocus(), box->copy(); }},
-        {QStringLiteral("Paste"), [box] { box->SetFocus(), box->paste(); }},
-        {QStringLiteral("Undo"), [box] { box->SetFocus(), box->undo(); }},
-        {QStringLiteral("Help"), [] { Dialogs().ShowHelp(HelpCommand::Contents); }},
-        {QStringLiteral("Find"), [] { ShowFindDialog(); }},
-    };
-    const auto it = actions.find(key);
-    if (it == actions.end())
-        return;
-    const bool needsDocument =
-        key != QLatin1String("New") && key != QLatin1String("Open") && key != QLatin1String("Help");
-    if (needsDocument && !active)
-        return;
-    it.value()();
+    runToolButton(key);
 }
 
 void MainFrame::quickTagClicked(const QString &key) {
     RunQuickTag(key); // on the active document; the focus goes back to its text
+}
+
+void MainFrame::runToolButton(const QString &key) {
+    if (QAction *button = toolButton(key)) {
+        CommandContext context;
+        context.window = ActiveDocument();
+        context.action = button;
+        Commands().run(button->property("commandId").toString(), context);
+    }
 }
 
 // ---- Events ---------------------------------------------------------------------------

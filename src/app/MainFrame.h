@@ -2,8 +2,9 @@
 // The main frame: the two toolbars, the side pane, the document area, the progress strip
 // and the status bar. While a document window is active its menu bar replaces the frame's.
 
-#include "app/MenuTable.h"
 #include "editor/DocumentTable.h"
+#include "editor/EditorFrame.h"
+#include "editor/MenuTable.h"
 
 #include <QMainWindow>
 #include <array>
@@ -21,10 +22,7 @@ namespace tarvane {
 class DocumentWindow;
 class RichTextBox;
 
-// The bars that the Options menu shows and hides, by the index of their menu item.
-enum class FrameBar { SideBox = 0, EditToolbar = 1, QuickTag = 2, StatusBar = 3 };
-
-class MainFrame : public QMainWindow {
+class MainFrame : public QMainWindow, public EditorFrame {
     Q_OBJECT
 public:
     MainFrame();
@@ -33,7 +31,7 @@ public:
     // Shows the frame as its stored placement says: maximised or at its stored place.
     void showWithPlacement();
 
-    DocumentTable &documents() { return documents_; }
+    DocumentTable &documents() override { return documents_; }
     QMdiArea *mdiArea() const { return mdiArea_; }
     RichTextBox *txtTag() const { return txtTag_; }
     QComboBox *cboBrowser() const { return cboBrowser_; }
@@ -50,15 +48,24 @@ public:
     std::array<QAction *, 5> recentFileActions() const;
 
     QWidget *barWidget(FrameBar bar) const;
-    void setBarVisible(FrameBar bar, bool visible);
 
-    void UpdateToolbarState();
-    // Shows the active document's menus, or the frame's own when no document is open.
-    void refreshMenuBar();
-    void addDocumentWindow(DocumentWindow *window);
-    // Arranges the document windows: 0 cascade, 1 tile horizontally, 2 tile vertically,
-    // 3 arrange icons.
-    void arrangeWindows(int index);
+    // What the document windows ask of the frame.
+    QWidget *frameWindow() override { return this; }
+    RichTextBox *conversionBox() override { return txtTag_; }
+    void addDocumentWindow(DocumentWindow *window) override;
+    DocumentWindow *activeDocument() const override;
+    void activateDocument(DocumentWindow *window) override;
+    void arrangeWindows(int index) override;
+    void refreshMenuBar() override;
+    void updateToolbarState() override;
+    void setBarVisible(FrameBar bar, bool visible) override;
+    void showProgress(const QString &label) override;
+    void setProgress(int thousandths) override;
+    void hideProgress() override;
+    void showStatusText(const QString &text) override;
+    void requestExit() override { close(); }
+
+    void UpdateToolbarState() { updateToolbarState(); }
 
     // The Edit toolbar's and the QuickTag toolbar's clicks, by button key.
     void editToolClicked(const QString &key);
@@ -78,8 +85,8 @@ protected:
 private:
     void buildLayout();
     QWidget *buildToolBarStrip();
-    QToolBar *buildToolbar(std::span<const struct ToolButtonRow> rows,
-                           void (MainFrame::*onClick)(const QString &));
+    QToolBar *buildToolbar(std::span<const char *const> ids);
+    void runToolButton(const QString &key);
     QWidget *buildProgressStrip();
     void buildStatusBar();
     void buildFrameMenus();

@@ -1,6 +1,6 @@
 #include "app/ProgramFolders.h"
 
-#include "app/AppInfo.h"
+#include "core/AppInfo.h"
 #include "core/SettingsStore.h"
 
 #include <QCoreApplication>

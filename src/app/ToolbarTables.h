@@ -1,21 +1,14 @@
 #pragma once
-// The buttons of the main frame's two toolbars, left to right. A button without a key is
-// a separator.
+// The buttons of the main frame's two toolbars, left to right, by command id; "" is a
+// separator. A button shows its command's picture, tool tip and description.
 
-#include <QString>
 #include <span>
 
 namespace tarvane {
 
-struct ToolButtonRow {
-    const char *key; // "" for a separator
-    const char *toolTip;
-    const char *description; // shown in the status bar while the pointer rests on it
-};
-
 // The File/Wizard toolbar `ToolEdit`.
-std::span<const ToolButtonRow> EditToolbarRows();
+std::span<const char *const> EditToolbarIds();
 // The QuickTag toolbar `ToolHtml`.
-std::span<const ToolButtonRow> QuickTagRows();
+std::span<const char *const> QuickTagIds();
 
 } // namespace tarvane

@@ -1,7 +1,8 @@
 #include "authoring/HtmlMenuTable.h"
 
 #include "authoring/Lists.h"
-#include "authoring/TagInsertion.h"
+#include "editor/CommandRegistry.h"
+#include "editor/TagInsertion.h"
 #include "editor/RichTextBox.h"
 
 #include <QAction>
@@ -126,13 +127,6 @@ std::span<const HtmlMenuItem> HtmlMenuItems() {
     return kItems;
 }
 
-std::vector<MenuRow> HtmlMenuRows() {
-    std::vector<MenuRow> rows;
-    for (const HtmlMenuItem &item : kItems)
-        rows.push_back(item.row);
-    return rows;
-}
-
 void RunTagAction(TagAction action, const QString &a, const QString &b) {
     switch (action) {
     case TagAction::None:
@@ -156,19 +150,21 @@ void RunTagAction(TagAction action, const QString &a, const QString &b) {
     }
 }
 
-void ConnectHtmlMenu(const BuiltMenus &built) {
+void RegisterHtmlMenu(CommandRegistry &registry) {
+    std::vector<MenuRow> rows;
     for (const HtmlMenuItem &item : kItems) {
+        if (item.row.depth == 0)
+            continue; // the menu itself is placed by the document window's table
+        rows.push_back(item.row);
         if (item.action == TagAction::None)
-            continue;
-        QAction *action = built.actions.value(QString::fromUtf8(item.row.id));
-        if (!action)
             continue;
         const TagAction what = item.action;
         const QString a = QString::fromUtf8(item.a);
         const QString b = QString::fromUtf8(item.b);
-        QObject::connect(action, &QAction::triggered, action,
-                         [what, a, b] { RunTagAction(what, a, b); });
+        registry.add({item.row.id, item.row.caption, item.row.shortcut},
+                     [what, a, b](const CommandContext &) { RunTagAction(what, a, b); });
     }
+    registry.addMenuItems(QStringLiteral("mnuHtml"), rows);
 }
 
 } // namespace tarvane

@@ -2,7 +2,9 @@
 // The document window's "&HTML" menu: every submenu and item with its caption, shortcut
 // and the insertion it makes. The same menu pops up on a right click in the text.
 
-#include "app/MenuTable.h"
+#include "editor/MenuTable.h"
+
+#include <QString>
 
 #include <span>
 #include <vector>
@@ -10,6 +12,8 @@
 class QMenu;
 
 namespace tarvane {
+
+class CommandRegistry;
 
 enum class TagAction {
     None,           // a submenu
@@ -30,11 +34,9 @@ struct HtmlMenuItem {
 };
 
 std::span<const HtmlMenuItem> HtmlMenuItems();
-// The menu rows of the table, for BuildMenus.
-std::vector<MenuRow> HtmlMenuRows();
 // Runs the insertion of one item on the active document window.
 void RunTagAction(TagAction action, const QString &a, const QString &b);
-// Connects every item of a built HTML menu to its insertion.
-void ConnectHtmlMenu(const BuiltMenus &built);
+// Registers every item as a command and places the menu's rows in "&HTML".
+void RegisterHtmlMenu(CommandRegistry &registry);
 
 } // namespace tarvane

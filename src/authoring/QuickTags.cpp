@@ -1,7 +1,8 @@
 #include "authoring/QuickTags.h"
 
 #include "authoring/HtmlMenuTable.h"
-#include "authoring/TagInsertion.h"
+#include "editor/CommandRegistry.h"
+#include "editor/TagInsertion.h"
 #include "editor/RichTextBox.h"
 
 namespace tarvane {
@@ -9,39 +10,65 @@ namespace tarvane {
 namespace {
 
 struct QuickTag {
-    const char *key;
+    const char *id;
+    const char *key; // the button's picture
     TagAction action;
     const char *a;
     const char *b;
+    const char *toolTip;
+    const char *description;
 };
 
 // clang-format off
 constexpr QuickTag kQuickTags[] = {
-    {"Head1", TagAction::WrapInTag, "h1", ""},
-    {"Head2", TagAction::WrapInTag, "h2", ""},
-    {"Head3", TagAction::WrapInTag, "h3", ""},
-    {"Head4", TagAction::WrapInTag, "h4", ""},
-    {"Head5", TagAction::WrapInTag, "h5", ""},
-    {"Head6", TagAction::WrapInTag, "h6", ""},
-    {"Bold", TagAction::WrapInTag, "b", ""},
-    {"Italic", TagAction::WrapInTag, "i", ""},
-    {"Underline", TagAction::WrapInTag, "u", ""},
-    {"Center", TagAction::WrapInTag, "center", ""},
-    {"Address", TagAction::WrapInTag, "address", ""},
-    {"Hr", TagAction::TagBefore, "hr", ""},
-    {"Preformatted", TagAction::WrapInTag, "pre", ""},
-    {"Comment", TagAction::Comment, "", ""},
-    {"Break", TagAction::TagBefore, "br", ""},
-    {"Paragraph", TagAction::TagBefore, "p", ""},
-    {"Table", TagAction::WrapInTagPair,
-     "table align=\"\" border=\"\" cellpadding=\"\" cellspacing=\"\" width=\"\"", "table"},
-    {"TableRow", TagAction::WrapInTagPair, "tr align=\"\" valign=\"\"", "tr"},
-    {"TableData", TagAction::WrapInTagPair,
-     "td  colspan=\"\" rowspan=\"\" align=\"\" valign=\"\"", "td"},
-    {"ListItem", TagAction::List, "", "li"},
-    {"Number", TagAction::List, "ol", "li"},
-    {"Bullet", TagAction::List, "ul", "li"},
-    {"Definition", TagAction::DefinitionList, "", ""},
+    {"qtHead1", "Head1", TagAction::WrapInTag, "h1", "",
+     "Header 1 Tags", "Inserts a level 1 heading"},
+    {"qtHead2", "Head2", TagAction::WrapInTag, "h2", "",
+     "Header 2 Tags", "Inserts a level 2 heading"},
+    {"qtHead3", "Head3", TagAction::WrapInTag, "h3", "",
+     "Header 3 Tags", "Inserts a level 3 heading"},
+    {"qtHead4", "Head4", TagAction::WrapInTag, "h4", "",
+     "Header 4 Tags", "Inserts a level 4 heading"},
+    {"qtHead5", "Head5", TagAction::WrapInTag, "h5", "",
+     "Header 5 Tags", "Inserts a level 5 heading"},
+    {"qtHead6", "Head6", TagAction::WrapInTag, "h6", "",
+     "Header 6 Tags", "Inserts a level 6 heading"},
+    {"qtBold", "Bold", TagAction::WrapInTag, "b", "",
+     "Bold Tags", "Inserts the Bold Tags"},
+    {"qtItalic", "Italic", TagAction::WrapInTag, "i", "",
+     "Italic Tags", "Inserts the Italic Tags"},
+    {"qtUnderline", "Underline", TagAction::WrapInTag, "u", "",
+     "Underline Tags", "Inserts the Underline Tags"},
+    {"qtCenter", "Center", TagAction::WrapInTag, "center", "",
+     "Center Tags", "Inserts the Center Tags"},
+    {"qtAddress", "Address", TagAction::WrapInTag, "address", "",
+     "Address Tags", "Inserts the Address tags"},
+    {"qtHr", "Hr", TagAction::TagBefore, "hr", "",
+     "Hotizontal Rule", ""},
+    {"qtPreformatted", "Preformatted", TagAction::WrapInTag, "pre", "",
+     "Preformated Text", ""},
+    {"qtComment", "Comment", TagAction::Comment, "", "",
+     "Comment", ""},
+    {"qtBreak", "Break", TagAction::TagBefore, "br", "",
+     "Line Break", ""},
+    {"qtParagraph", "Paragraph", TagAction::TagBefore, "p", "",
+     "Paragraph", ""},
+    {"qtTable", "Table", TagAction::WrapInTagPair,
+     "table align=\"\" border=\"\" cellpadding=\"\" cellspacing=\"\" width=\"\"", "table",
+     "Table", ""},
+    {"qtTableRow", "TableRow", TagAction::WrapInTagPair, "tr align=\"\" valign=\"\"", "tr",
+     "Table Row", ""},
+    {"qtTableData", "TableData", TagAction::WrapInTagPair,
+     "td  colspan=\"\" rowspan=\"\" align=\"\" valign=\"\"", "td",
+     "Table Data", ""},
+    {"qtListItem", "ListItem", TagAction::List, "", "li",
+     "List Item", ""},
+    {"qtNumber", "Number", TagAction::List, "ol", "li",
+     "Numbered List", ""},
+    {"qtBullet", "Bullet", TagAction::List, "ul", "li",
+     "Buleted List", ""},
+    {"qtDefinition", "Definition", TagAction::DefinitionList, "", "",
+     "Definition List", ""},
 };
 // clang-format on
 
@@ -56,6 +83,14 @@ void RunQuickTag(const QString &key) {
     }
     if (RichTextBox *box = InsertionTarget())
         box->SetFocus();
+}
+
+void RegisterQuickTags(CommandRegistry &registry) {
+    for (const QuickTag &tag : kQuickTags) {
+        const QString key = QString::fromUtf8(tag.key);
+        registry.add({tag.id, tag.toolTip, "", tag.key, tag.toolTip, tag.description},
+                     [key](const CommandContext &) { RunQuickTag(key); }, HasDocument);
+    }
 }
 
 } // namespace tarvane

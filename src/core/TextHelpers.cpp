@@ -34,8 +34,21 @@ QString GetExtension(const QString &fileName) {
     return dot < 0 ? QString() : fileName.sliced(dot + 1).toLower();
 }
 
-bool UseUppercaseTags() {
-    return ReadBool(QStringLiteral("Options"), QStringLiteral("Uppercase"), false);
+QString RemoveTags(const QString &text) {
+    // One pass: copy up to each "<", skip through the next ">"; a "<" without one ends it.
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'<', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'>', open + 1);
+        if (close < 0)
+            break;
+        out.append(QStringView(text).sliced(from, open - from));
+        from = close + 1;
+    }
+    out.append(QStringView(text).sliced(from));
+    return out;
 }
 
 } // namespace tarvane

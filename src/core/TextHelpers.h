@@ -15,7 +15,7 @@ QString ReplaceAll(QString &text, const QString &find, const QString &replacemen
 // Lower-case text after the last "." of fileName, or "" when it has none.
 QString GetExtension(const QString &fileName);
 
-// "Options"/"Uppercase", read afresh at every call.
-bool UseUppercaseTags();
+// The text without anything from a "<" to the next ">"; a "<" without one is kept.
+QString RemoveTags(const QString &text);
 
 } // namespace tarvane

@@ -1,6 +1,6 @@
 #include "editor/AutoRecolor.h"
 
-#include "app/ColoringState.h"
+#include "editor/ColoringState.h"
 #include "editor/Colorize.h"
 #include "editor/DocumentWindow.h"
 #include "editor/RichTextBox.h"

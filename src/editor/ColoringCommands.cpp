@@ -1,9 +1,10 @@
 #include "editor/ColoringCommands.h"
 
-#include "app/ColoringState.h"
+#include "editor/ColoringState.h"
 #include "core/SettingsStore.h"
 #include "editor/AutoRecolor.h"
 #include "editor/Colorize.h"
+#include "editor/CommandRegistry.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
@@ -13,15 +14,26 @@
 
 namespace tarvane {
 
-void ConnectColoringCommands(DocumentWindow *window) {
-    auto on = [window](const char *id, void (*command)(DocumentWindow *)) {
-        if (QAction *item = window->action(QString::fromUtf8(id)))
-            QObject::connect(item, &QAction::triggered, window,
-                             [window, command] { command(window); });
+void RegisterColoringCommands(CommandRegistry &r) {
+    const auto on = [](void (*command)(DocumentWindow *)) {
+        return [command](const CommandContext &c) { command(c.window); };
     };
-    on("mnuOptionsRefreshDocument", RefreshDocument);
-    on("mnuOptionsRefreshSelected", RefreshSelected);
-    on("mnuOptionsRefreshParagraph", RefreshParagraph);
+    const auto colored = [](const CommandContext &) { return Coloring().ColoredView; };
+    r.add({"mnuViewColored", "&Colored View"},
+          [](const CommandContext &c) { SwitchView(c.window, true); });
+    r.add({"mnuViewPlain", "&Plain View"},
+          [](const CommandContext &c) { SwitchView(c.window, false); });
+    r.add({"mnuOptionsRefreshDocument", "Refresh &Document", "F5"}, on(RefreshDocument),
+          colored);
+    r.add({"mnuOptionsRefreshSelected", "Refresh &Selected", "F6"}, on(RefreshSelected),
+          [](const CommandContext &c) {
+              return Coloring().ColoredView && c.window && c.window->txtHtml()->SelLength() > 0;
+          });
+    r.add({"mnuOptionsRefreshParagraph", "Refresh &Paragraph", "F7"}, on(RefreshParagraph),
+          colored);
+}
+
+void ConnectColoringCommands(DocumentWindow *window) {
     AttachAutoRecolor(window);
 }
 

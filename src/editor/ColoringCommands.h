@@ -6,10 +6,13 @@
 
 namespace tarvane {
 
+class CommandRegistry;
 class DocumentWindow;
 
-// Connects "Refresh &Document", "Refresh &Selected" and "Refresh &Paragraph" and the
-// automatic recolouring to the window.
+// "&Colored View", "&Plain View", "Refresh &Document", "Refresh &Selected" and
+// "Refresh &Paragraph" with their enabling.
+void RegisterColoringCommands(CommandRegistry &registry);
+// Connects the automatic recolouring to the window.
 void ConnectColoringCommands(DocumentWindow *window);
 
 // "Refresh &Document" (F5): the whole text recoloured; the next click is ignored.

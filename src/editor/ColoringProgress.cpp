@@ -1,6 +1,6 @@
 #include "editor/ColoringProgress.h"
 
-#include "app/MainFrame.h"
+#include "editor/EditorFrame.h"
 #include "core/SettingsStore.h"
 
 #include <QApplication>
@@ -17,25 +17,18 @@ constexpr qint64 UpdateIntervalMs = 50;
 constexpr unsigned TagsPerClockRead = 256;
 } // namespace
 
-ColoringProgress::ColoringProgress(MainFrame *frame) : frame_(frame) {
+ColoringProgress::ColoringProgress(EditorFrame *frame) : frame_(frame) {
     if (!frame_)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    frame_->statusBar()->hide();
-    frame_->lblProgress()->setText(QStringLiteral("Processing..."));
-    frame_->proProgress()->setRange(0, 1000);
-    frame_->proProgress()->setValue(0);
-    frame_->picTagProgress()->show();
-    frame_->picTagProgress()->repaint();
+    frame_->showProgress(QStringLiteral("Processing..."));
     sinceUpdate_.start();
 }
 
 ColoringProgress::~ColoringProgress() {
     if (!frame_)
         return;
-    frame_->picTagProgress()->hide();
-    if (ReadBool(QStringLiteral("Options"), QStringLiteral("Statusbar"), true))
-        frame_->statusBar()->show();
+    frame_->hideProgress();
     QApplication::restoreOverrideCursor();
 }
 
@@ -50,7 +43,7 @@ void ColoringProgress::advance(qsizetype position, qsizetype length) {
         return;
     sinceUpdate_.restart();
     const double share = length > 0 ? 1000.0 * double(position) / double(length) : 0.0;
-    frame_->proProgress()->setValue(static_cast<int>(std::lround(share)));
+    frame_->setProgress(static_cast<int>(std::lround(share)));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -8,12 +8,12 @@
 
 namespace tarvane {
 
-class MainFrame;
+class EditorFrame;
 
 class ColoringProgress {
 public:
     // Shows the strip with "Processing..." at 0 (nothing when frame is null).
-    explicit ColoringProgress(MainFrame *frame);
+    explicit ColoringProgress(EditorFrame *frame);
     // Hides the strip, shows the status bar unless the user hid it, restores the pointer.
     ~ColoringProgress();
     ColoringProgress(const ColoringProgress &) = delete;
@@ -25,7 +25,7 @@ public:
 private:
     void advance(qsizetype position, qsizetype length);
 
-    MainFrame *frame_;
+    EditorFrame *frame_;
     QElapsedTimer sinceUpdate_;
     unsigned calls_ = 0;
 };

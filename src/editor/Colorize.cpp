@@ -1,7 +1,7 @@
 #include "editor/Colorize.h"
 
-#include "app/ColoringState.h"
-#include "app/MainFrame.h"
+#include "editor/ColoringState.h"
+#include "editor/EditorFrame.h"
 #include "core/Rtf.h"
 #include "core/TagColoring.h"
 #include "editor/ColoringProgress.h"
@@ -82,8 +82,8 @@ QString PlainTextRtf(const QString &text) {
     styled.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     styled.text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     styled.colors.assign(styled.text.size(), 0);
-    MainFrame *frame = Frame();
-    const RtfFont font = frame ? frame->txtTag()->BoxFont() : RtfFont{};
+    EditorFrame *frame = CurrentFrame();
+    const RtfFont font = frame ? frame->conversionBox()->BoxFont() : RtfFont{};
     return WriteRtf(styled, font, RtfExtent::Complete);
 }
 
@@ -95,7 +95,7 @@ QString ColorizeFragment(QString &text) {
 QString ColorizeDocument(QString &text) {
     QString rtf = PlainTextRtf(text);
     {
-        ColoringProgress progress(Frame());
+        ColoringProgress progress(CurrentFrame());
         rtf =
             ColorTags(RemoveColorSwitches(std::move(rtf)), CurrentTagColor(), progress.callback());
     }
@@ -144,7 +144,7 @@ void RecolorRange(RichTextBox *box, int first, int length) {
 void ColorizeBoxDocument(RichTextBox *box) {
     if (!box)
         return;
-    ColoringProgress progress(Frame());
+    ColoringProgress progress(CurrentFrame());
     RecolorRange(box, 0, box->TextLength());
 }
 

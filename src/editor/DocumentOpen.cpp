@@ -1,8 +1,9 @@
 #include "editor/DocumentOpen.h"
 
-#include "app/AppInfo.h"
-#include "app/ColoringState.h"
-#include "app/CommonHelpers.h"
+#include "core/AppInfo.h"
+#include "core/CommandLine.h"
+#include "editor/ColoringState.h"
+#include "platform/CommonHelpers.h"
 #include "core/FileBytes.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
@@ -157,21 +158,6 @@ void OpenRecentFile(const QString &path, RecentMenuOwner owner) {
                           MsgButtons::Ok, MsgIcon::Exclamation,
                           AppTitle + QStringLiteral(" Error Opening File"));
     }
-}
-
-QStringList CommandLineFilePaths(const QStringList &arguments, const QString &startFolder) {
-    QStringList paths;
-    bool optionsEnded = false;
-    for (const QString &argument : arguments) {
-        if (!optionsEnded && argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (argument.isEmpty() || (!optionsEnded && argument.startsWith(QLatin1Char('-'))))
-            continue;
-        paths << QDir::cleanPath(QDir(startFolder).absoluteFilePath(argument));
-    }
-    return paths;
 }
 
 int OpenCommandLineFiles(const QStringList &paths) {

@@ -17,10 +17,6 @@ enum class RecentMenuOwner { MainFrame, DocumentWindow };
 // A click on a recent-file entry of the main frame's or a document window's File menu.
 void OpenRecentFile(const QString &path, RecentMenuOwner owner);
 
-// The files named on the command line (arguments after the program's name), made absolute
-// against the folder the editor was started in. Arguments starting with "-" are options
-// and skipped, except after "--".
-QStringList CommandLineFilePaths(const QStringList &arguments, const QString &startFolder);
 // Opens each file as the Open command does (listed in the recent files, then loaded);
 // the number of files that opened.
 int OpenCommandLineFiles(const QStringList &paths);

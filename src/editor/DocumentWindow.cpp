@@ -1,7 +1,9 @@
 #include "editor/DocumentWindow.h"
 
-#include "app/ColoringState.h"
-#include "app/MainFrame.h"
+#include "editor/EditorFrame.h"
+#include "editor/RecentFiles.h"
+
+#include "editor/ColoringState.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringCommands.h"
@@ -45,8 +47,8 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
     layout->addWidget(txtHtml_);
     setFocusProxy(txtHtml_);
 
-    menus_ = BuildMenus(DocumentMenuRows(), this);
-    AddAuthoringMenus(menus_, this);
+    menus_ = BuildMenus(DocumentMenuRows(), this, this);
+    HideRecentFileEntries(menus_);
     applyWordWrap();
     setBarChecks();
     connectMenus();
@@ -96,79 +98,9 @@ void DocumentWindow::setBarChecks() {
 }
 
 void DocumentWindow::connectMenus() {
-    auto on = [this](const QString &id, auto slot) {
-        if (QAction *item = action(id))
-            connect(item, &QAction::triggered, this, slot);
-    };
-    on(QStringLiteral("mnuFileNew"), [] { NewDocument(); });
-    on(QStringLiteral("mnuFileOpen"), [] { OpenWithDialog(); });
-    on(QStringLiteral("mnuFileSave"), [this] { SaveDocument(this); });
-    on(QStringLiteral("mnuFileSaveAs"), [this] { SaveDocumentAs(this); });
-    on(QStringLiteral("mnuFileClose"), [this] {
-        if (QMdiSubWindow *sub = subWindow())
-            sub->close();
-    });
-    on(QStringLiteral("mnuFileExit"), [] {
-        if (MainFrame *frame = Frame())
-            frame->close();
-    });
-    for (int i = 1; i <= 4; ++i) {
-        QAction *entry = action(QStringLiteral("mnuFileArray%1").arg(i));
-        entry->setVisible(false);
-        connect(entry, &QAction::triggered, this,
-                [entry] { OpenRecentFile(entry->text(), RecentMenuOwner::DocumentWindow); });
-    }
-    action(QStringLiteral("mnuFileArray0"))->setVisible(false);
-
-    ConnectEditCommands(this); // Edit, HTML and Tools menus; the window's keys and mouse
-
-    on(QStringLiteral("mnuViewColored"), [this] { onView(true); });
-    on(QStringLiteral("mnuViewPlain"), [this] { onView(false); });
-    for (int i = 0; i < 4; ++i)
-        on(QStringLiteral("mnuOptionsIndex%1").arg(i), [this, i] { onBarItem(i); });
-    on(QStringLiteral("mnuOptionsFont"), [this] { ChooseScreenFont(txtHtml_); });
-    connect(menu(QStringLiteral("mnuOptions")), &QMenu::aboutToShow, this,
-            [this] { onOptionsMenu(); });
-
-    for (int i = 0; i < 4; ++i)
-        on(QStringLiteral("mnuWindowIndex%1").arg(i), [this, i] { onWindowMenu(i); });
+    ConnectEditCommands(this); // the window's keys and mouse
     connect(menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this,
             [this] { fillWindowList(); });
-
-    on(QStringLiteral("mnuHelpContents"), [] { Dialogs().ShowHelp(HelpCommand::Contents); });
-    on(QStringLiteral("mnuHelpUsing"), [] { Dialogs().ShowHelp(HelpCommand::HelpOnHelp); });
-
-    // Commands whose windows and dialogs are not part of the editor yet.
-    for (const char *id : {"mnuFileProject", "mnuFilePrint", "mnuOptionsPreferences",
-                           "mnuHelpTips", "mnuHelpAbout"})
-        action(QString::fromUtf8(id))->setEnabled(false);
-}
-
-void DocumentWindow::onOptionsMenu() {
-    const bool colored = Coloring().ColoredView;
-    action(QStringLiteral("mnuOptionsRefreshDocument"))->setEnabled(colored);
-    action(QStringLiteral("mnuOptionsRefreshParagraph"))->setEnabled(colored);
-    action(QStringLiteral("mnuOptionsRefreshSelected"))
-        ->setEnabled(colored && txtHtml_->SelLength() > 0);
-}
-
-void DocumentWindow::onBarItem(int index) {
-    QAction *item = action(QStringLiteral("mnuOptionsIndex%1").arg(index));
-    // The action has already flipped its own check mark.
-    if (MainFrame *frame = Frame())
-        frame->setBarVisible(static_cast<FrameBar>(index), item->isChecked());
-    else
-        WriteBool(QStringLiteral("Options"), QString::fromUtf8(kBarSettings[index]),
-                  item->isChecked());
-}
-
-void DocumentWindow::onView(bool colored) {
-    SwitchView(this, colored);
-}
-
-void DocumentWindow::onWindowMenu(int index) {
-    if (MainFrame *frame = Frame())
-        frame->arrangeWindows(index);
 }
 
 void DocumentWindow::fillWindowList() {
@@ -185,8 +117,8 @@ void DocumentWindow::fillWindowList() {
     DocumentWindow *active = ActiveDocument();
     int number = 1;
     for (DocumentWindow *window : windows) {
-        QAction *item =
-            windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(window->caption()));
+        QAction *item = windowMenu->addAction(
+            QStringLiteral("&%1 %2").arg(number++).arg(RecentFileCaption(window->caption())));
         item->setCheckable(true);
         item->setChecked(window == active);
         connect(item, &QAction::triggered, this, [window] { ActivateDocument(window); });
@@ -245,7 +177,7 @@ void DocumentWindow::closeEvent(QCloseEvent *event) {
     state().Deleted = true;
     event->accept();
     UpdateToolbarState();
-    if (MainFrame *frame = Frame())
+    if (EditorFrame *frame = CurrentFrame())
         frame->refreshMenuBar();
 }
 

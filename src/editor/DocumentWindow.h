@@ -3,7 +3,7 @@
 // frame while the window is active), its slot in the document table and the per-window
 // state of the tag colouring.
 
-#include "app/MenuTable.h"
+#include "editor/MenuTable.h"
 #include "core/TextFile.h"
 
 #include <QWidget>
@@ -57,11 +57,7 @@ private:
     void applyWordWrap();
     void setBarChecks();
     void connectMenus();
-    void onWindowMenu(int index);
     void fillWindowList();
-    void onOptionsMenu();
-    void onBarItem(int index);
-    void onView(bool colored);
     bool saveOnClose();
 
     RichTextBox *txtHtml_;

@@ -1,6 +1,6 @@
 #include "editor/Documents.h"
 
-#include "app/MainFrame.h"
+#include "editor/EditorFrame.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
@@ -14,7 +14,7 @@ namespace tarvane {
 
 DocumentTable &Documents() {
     static DocumentTable fallback; // used only while no main frame exists
-    MainFrame *frame = Frame();
+    EditorFrame *frame = CurrentFrame();
     return frame ? frame->documents() : fallback;
 }
 
@@ -27,7 +27,7 @@ int AllocateDocumentSlot() {
 }
 
 DocumentWindow *CreateDocumentWindow(int slot, const QString &caption) {
-    MainFrame *frame = Frame();
+    EditorFrame *frame = CurrentFrame();
     if (!frame)
         return nullptr;
     auto *window = new DocumentWindow(slot);
@@ -57,16 +57,13 @@ DocumentWindow *NewDocument() {
 }
 
 DocumentWindow *ActiveDocument() {
-    MainFrame *frame = Frame();
-    if (!frame)
-        return nullptr;
-    QMdiSubWindow *sub = frame->mdiArea()->currentSubWindow();
-    return sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr;
+    EditorFrame *frame = CurrentFrame();
+    return frame ? frame->activeDocument() : nullptr;
 }
 
 void ActivateDocument(DocumentWindow *window) {
-    if (MainFrame *frame = Frame(); frame && window && window->subWindow())
-        frame->mdiArea()->setActiveSubWindow(window->subWindow());
+    if (EditorFrame *frame = CurrentFrame(); frame && window)
+        frame->activateDocument(window);
 }
 
 static void ApplyScreenFontTo(RichTextBox *box) {
@@ -88,13 +85,13 @@ static void ApplyScreenFontTo(RichTextBox *box) {
 
 void ApplyScreenFont(RichTextBox *box) {
     ApplyScreenFontTo(box);
-    if (MainFrame *frame = Frame())
-        ApplyScreenFontTo(frame->txtTag());
+    if (EditorFrame *frame = CurrentFrame())
+        ApplyScreenFontTo(frame->conversionBox());
 }
 
 void UpdateToolbarState() {
-    if (MainFrame *frame = Frame())
-        frame->UpdateToolbarState();
+    if (EditorFrame *frame = CurrentFrame())
+        frame->updateToolbarState();
 }
 
 void InsertPageTemplate() {

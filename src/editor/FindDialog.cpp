@@ -1,7 +1,7 @@
 #include "editor/FindDialog.h"
 
-#include "app/AppInfo.h"
-#include "app/CommonHelpers.h"
+#include "core/AppInfo.h"
+#include "platform/CommonHelpers.h"
 #include "core/Rtf.h"
 #include "core/TextSearch.h"
 #include "editor/BoxColors.h"

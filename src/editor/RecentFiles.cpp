@@ -1,10 +1,7 @@
 #include "editor/RecentFiles.h"
 
-#include "app/MainFrame.h"
 #include "core/SettingsStore.h"
-#include "editor/DocumentTable.h"
-#include "editor/DocumentWindow.h"
-#include "editor/Documents.h"
+#include "editor/CommandRegistry.h"
 
 #include <QAction>
 
@@ -18,31 +15,31 @@ QString RecentKey(int n) {
     return QStringLiteral("RecentFile%1").arg(n);
 }
 
-// The entries mnuFileArray0..4 of one File menu.
-using RecentActions = std::array<QAction *, 5>;
+QString EntryId(int n) {
+    return QStringLiteral("mnuFileArray%1").arg(n);
+}
 
-void ShowList(const RecentActions &entries, const SettingList &list) {
-    if (!entries[0])
-        return;
-    entries[0]->setVisible(true);
-    for (int i = 0; i < list.size() && i < 4; ++i) {
-        if (QAction *entry = entries[i + 1]) {
-            entry->setText(list[i].second);
-            entry->setVisible(true);
-        }
+// The path an entry shows, when it is shown.
+QString ShownPath(int n) {
+    for (QAction *entry : Commands().actions(EntryId(n))) {
+        if (entry->isVisible())
+            return entry->data().toString();
     }
+    return QString();
 }
 
 } // namespace
 
+QString RecentFileCaption(const QString &path) {
+    QString caption = path;
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void AddToRecentFiles(const QString &path) {
     int match = 0;
-    if (MainFrame *frame = Frame()) {
-        const auto entries = frame->recentFileActions();
-        for (int k = 3; k >= 1 && match == 0; --k) {
-            if (entries[k] && entries[k]->isVisible() && entries[k]->text() == path)
-                match = k;
-        }
+    for (int k = 3; k >= 1 && match == 0; --k) {
+        if (ShownPath(k) == path)
+            match = k;
     }
     for (int j = match ? match - 1 : 3; j >= 1; --j) {
         const QString value = ReadSetting(kSection, RecentKey(j), QString());
@@ -57,13 +54,21 @@ void RefreshRecentFilesMenus() {
     if (ReadSetting(kSection, RecentKey(1), QString()).isEmpty())
         return;
     const SettingList list = ReadSection(kSection);
-    if (MainFrame *frame = Frame())
-        ShowList(frame->recentFileActions(), list);
-    for (DocumentWindow *window : Documents().openWindows()) {
-        RecentActions entries{};
-        for (int i = 0; i < 5; ++i)
-            entries[i] = window->action(QStringLiteral("mnuFileArray%1").arg(i));
-        ShowList(entries, list);
+    for (QAction *separator : Commands().actions(EntryId(0)))
+        separator->setVisible(true);
+    for (int i = 0; i < list.size() && i < 4; ++i) {
+        for (QAction *entry : Commands().actions(EntryId(i + 1))) {
+            entry->setText(RecentFileCaption(list[i].second));
+            entry->setData(list[i].second);
+            entry->setVisible(true);
+        }
+    }
+}
+
+void HideRecentFileEntries(const BuiltMenus &menus) {
+    for (int i = 0; i <= 4; ++i) {
+        if (QAction *entry = menus.actions.value(EntryId(i)))
+            entry->setVisible(false);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "editor/ScreenFont.h"
 
-#include "app/MainFrame.h"
+#include "editor/EditorFrame.h"
 #include "core/SettingsStore.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -36,8 +36,8 @@ void ChooseScreenFont(RichTextBox *box) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     StoreScreenFont(*chosen);
     // The conversion box, emptied, takes the font too: fragments made from now on carry it.
-    if (MainFrame *frame = Frame())
-        frame->txtTag()->SetText(QString());
+    if (EditorFrame *frame = CurrentFrame())
+        frame->conversionBox()->SetText(QString());
     ApplyScreenFont(box);
     // The whole text takes the font; the caret stands at the start.
     box->SetSelection(0, 0);

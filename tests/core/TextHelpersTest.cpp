@@ -1,3 +1,4 @@
+#include "core/CommandLine.h"
 #include "core/TextHelpers.h"
 
 #include "core/SettingsStore.h"
@@ -80,16 +81,29 @@ TEST(GetExtension, LowerCaseTextAfterTheLastDot) {
         EXPECT_EQ(GetExtension(c.fileName), c.expected) << c.fileName.left(40).toStdString();
 }
 
-TEST(UseUppercaseTags, ReadsTheOptionAfreshAtEveryCall) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("settings.ini");
-    SetSettingsFile(path);
-    EXPECT_FALSE(UseUppercaseTags());
-    SettingsStore(path).WriteSetting("options", "UPPERCASE", "True");
-    EXPECT_TRUE(UseUppercaseTags());
-    SettingsStore(path).WriteSetting("Options", "Uppercase", "false");
-    EXPECT_FALSE(UseUppercaseTags());
-    SetSettingsFile(SettingsStore::defaultFilePath());
+TEST(RemoveTags, DropsEverythingFromALessThanToTheNextGreaterThan) {
+    struct Case {
+        QString text, expected;
+    };
+    const Case cases[] = {
+        {"a <b>bold</b> c", "a bold c"},
+        {"<p><br>", ""},
+        {"x < y", "x < y"},
+        {"1 < 2 <b>x</b>", "1 x"},
+        {"a>b<c", "a>b<c"},
+        {"<<a>>", ">"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RemoveTags(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST(CommandLineFiles, PathsAreMadeAbsoluteAgainstTheStartFolder) {
+    const QStringList arguments{
+        "page.html", "../other/p.htm", "/abs/x.html", "-option", "--", "-dash.html", ""};
+    EXPECT_EQ(CommandLineFilePaths(arguments, "/home/u/site"),
+              (QStringList{"/home/u/site/page.html", "/home/u/other/p.htm", "/abs/x.html",
+                           "/home/u/site/-dash.html"}));
 }
 
 } // namespace

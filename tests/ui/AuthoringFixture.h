@@ -3,7 +3,7 @@
 
 #include "FrameFixture.h"
 
-#include "app/ColoringState.h"
+#include "editor/ColoringState.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"

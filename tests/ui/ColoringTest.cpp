@@ -4,7 +4,7 @@
 
 #include "FrameFixture.h"
 
-#include "app/ColoringState.h"
+#include "editor/ColoringState.h"
 #include "core/Rtf.h"
 #include "core/TagColoring.h"
 #include "editor/ColoringCommands.h"

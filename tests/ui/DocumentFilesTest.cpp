@@ -3,10 +3,10 @@
 
 #include "FrameFixture.h"
 
-#include "app/AppInfo.h"
-#include "app/ColoringState.h"
-#include "app/CommonHelpers.h"
-#include "app/WarningDialog.h"
+#include "core/AppInfo.h"
+#include "editor/ColoringState.h"
+#include "platform/CommonHelpers.h"
+#include "platform/WarningDialog.h"
 #include "core/TextHelpers.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
@@ -669,14 +669,6 @@ TEST_F(DocumentFiles, ARecentEntryOpensItsFileAndMovesItToTheTop) {
 }
 
 // ---- Command line ---------------------------------------------------------------------
-
-TEST(CommandLineFiles, PathsAreMadeAbsoluteAgainstTheStartFolder) {
-    const QStringList arguments{
-        "page.html", "../other/p.htm", "/abs/x.html", "-option", "--", "-dash.html", ""};
-    EXPECT_EQ(CommandLineFilePaths(arguments, "/home/u/site"),
-              (QStringList{"/home/u/site/page.html", "/home/u/other/p.htm", "/abs/x.html",
-                           "/home/u/site/-dash.html"}));
-}
 
 TEST_F(DocumentFiles, CommandLineFilesOpenInTheirOwnWindows) {
     MainFrame &f = StartFrame();

@@ -77,9 +77,12 @@ TEST_F(DocumentLifecycle, ToolbarsFollowTheOpenWindows) {
 
     DocumentWindow *window = NewDocument();
     EXPECT_TRUE(AnyDocumentOpen());
-    EXPECT_EQ(EnabledEditButtons(frame).size(), 19); // every button of the strip
-    EXPECT_TRUE(frame.toolButton("Save")->isEnabled());
-    EXPECT_TRUE(frame.toolButton("TargetWiz")->isEnabled());
+    // Every button of the strip whose command is built; the rest stay disabled.
+    EXPECT_EQ(EnabledEditButtons(frame), (QStringList{"New", "Open", "Save", "Cut", "Copy",
+                                                      "Paste", "Undo", "Find", "Help"}));
+    for (const char *later : {"Preview", "Print", "Color", "PageWiz", "FrameWiz", "ListWiz",
+                              "ImageWiz", "RemoteWiz", "LocalWiz", "TargetWiz"})
+        EXPECT_FALSE(frame.toolButton(later)->isEnabled()) << later;
     EXPECT_TRUE(frame.toolButton("Head1")->isEnabled());
     EXPECT_TRUE(frame.toolButton("Definition")->isEnabled());
 

@@ -5,32 +5,18 @@
 
 #include "editor/EditCommands.h"
 #include "editor/FindDialog.h"
+#include "editor/TagInsertion.h"
+#include "core/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tarvane::test {
 namespace {
-
-TEST(RemoveTags, DropsEverythingFromALessThanToTheNextGreaterThan) {
-    struct Case {
-        QString text, expected;
-    };
-    const Case cases[] = {
-        {"a <b>bold</b> c", "a bold c"},
-        {"<p><br>", ""},
-        {"x < y", "x < y"},
-        {"1 < 2 <b>x</b>", "1 x"},
-        {"a>b<c", "a>b<c"},
-        {"<<a>>", ">"},
-        {"", ""},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(RemoveTags(c.text), c.expected) << c.text.toStdString();
-}
 
 using EditCommands = AuthoringTest;
 
@@ -174,6 +160,18 @@ TEST_F(EditCommands, ScreenFontIsStoredAndGivenToTheWholeText) {
     EXPECT_DOUBLE_EQ(frame->txtTag()->SelFontSize(), 9.75);
     EXPECT_EQ(box->SelStart(), 0);
     EXPECT_EQ(box->SelLength(), 0);
+}
+
+TEST(UseUppercaseTags, ReadsTheOptionAfreshAtEveryCall) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini");
+    SetSettingsFile(path);
+    EXPECT_FALSE(UseUppercaseTags());
+    SettingsStore(path).WriteSetting("options", "UPPERCASE", "True");
+    EXPECT_TRUE(UseUppercaseTags());
+    SettingsStore(path).WriteSetting("Options", "Uppercase", "false");
+    EXPECT_FALSE(UseUppercaseTags());
+    SetSettingsFile(SettingsStore::defaultFilePath());
 }
 
 } // namespace

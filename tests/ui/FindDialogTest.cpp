@@ -2,7 +2,7 @@
 
 #include "AuthoringFixture.h"
 
-#include "app/AppInfo.h"
+#include "core/AppInfo.h"
 #include "editor/FindDialog.h"
 
 #include <QAction>

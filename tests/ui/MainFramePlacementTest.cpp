@@ -2,7 +2,7 @@
 
 #include "FrameFixture.h"
 
-#include "app/Twips.h"
+#include "platform/Twips.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"

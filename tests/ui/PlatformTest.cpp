@@ -1,5 +1,5 @@
-#include "app/CommonHelpers.h"
-#include "app/Twips.h"
+#include "platform/CommonHelpers.h"
+#include "platform/Twips.h"
 #include "core/FileFilter.h"
 #include "platform/HelpWindow.h"
 #include "platform/QtCommonDialog.h"

@@ -4,7 +4,7 @@
 #include "AuthoringFixture.h"
 
 #include "authoring/HtmlMenuTable.h"
-#include "authoring/TagInsertion.h"
+#include "editor/TagInsertion.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/WarningDialog.h"
-#include "app/CommonHelpers.h"
-#include "app/Twips.h"
+#include "platform/WarningDialog.h"
+#include "platform/CommonHelpers.h"
+#include "platform/Twips.h"
 #include "core/SettingsStore.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "app/WarningDialog.h"
+#include "platform/WarningDialog.h"
 
-#include "app/CommonHelpers.h"
-#include "app/Twips.h"
+#include "platform/CommonHelpers.h"
+#include "platform/Twips.h"
 #include "core/SettingsStore.h"
 
 #include <QCheckBox>

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "core/TagCase.h"
+
 namespace tarvane {
 
 class RichTextBox;
@@ -25,6 +27,10 @@ void ReplaceSelection(const QString &text);
 // text + selection
 void InsertBeforeSelection(const QString &text);
 
+// "Options"/"Uppercase", read afresh at every call.
+bool UseUppercaseTags();
+// The user's tag case, read afresh at every call.
+TagCase PreferredTagCase();
 // The tag text in the preferred case.
 QString InPreferredCase(const QString &text);
 

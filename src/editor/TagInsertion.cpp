@@ -1,8 +1,9 @@
-#include "authoring/TagInsertion.h"
+#include "editor/TagInsertion.h"
 
-#include "app/ColoringState.h"
+#include "editor/ColoringState.h"
 #include "core/Rtf.h"
 #include "core/RtfCutting.h"
+#include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "editor/BoxColors.h"
 #include "editor/Colorize.h"
@@ -78,8 +79,16 @@ QString Tag(const QString &inside) {
 
 } // namespace
 
+bool UseUppercaseTags() {
+    return ReadBool(QStringLiteral("Options"), QStringLiteral("Uppercase"), false);
+}
+
+TagCase PreferredTagCase() {
+    return UseUppercaseTags() ? TagCase::Upper : TagCase::Lower;
+}
+
 QString InPreferredCase(const QString &text) {
-    return UseUppercaseTags() ? text.toUpper() : text.toLower();
+    return InTagCase(text, PreferredTagCase());
 }
 
 RichTextBox *InsertionTarget() {

@@ -1,6 +1,6 @@
-#include "app/CommonHelpers.h"
+#include "platform/CommonHelpers.h"
 
-#include "app/WarningDialog.h"
+#include "platform/WarningDialog.h"
 #include "core/SettingsStore.h"
 #include "platform/CommonDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // frmWarning: a warning with a "Disable this prompt" check box. Ok with the box ticked
 // switches the warning off for good ("Warnings"/key = "False"); closing the dialog by its
-// frame leaves the setting alone. Shown by ShowWarning (app/CommonHelpers.h).
+// frame leaves the setting alone. Shown by ShowWarning (platform/CommonHelpers.h).
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "app/ColoringState.h"
+#include "editor/ColoringState.h"
 
 #include "core/SettingsStore.h"
 

@@ -1,0 +1,55 @@
+#include "app/CommandSetup.h"
+
+#include "authoring/AuthoringCommands.h"
+#include "editor/CommandRegistry.h"
+#include "editor/EditorCommands.h"
+
+namespace tarvane {
+
+namespace {
+
+// Commands placed in the menus and on the toolbars whose features are not built yet: shown
+// with their pictures and tips, disabled. A feature's own registration replaces its row.
+void RegisterPendingCommands(CommandRegistry &r) {
+    const CommandRow rows[] = {
+        {"tbPreview", "&Preview", "", "Preview", "Preview Current Document",
+         "Previews the current document in your default browser."},
+        {"mnuFileProject", "&Open Project...", "Ctrl+J"},
+        {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
+         "Prints the current document"},
+        {"tbColor", "&Color Code...", "", "Color", "Color Codes", "Opens the Color Dialog Box"},
+        {"tbPageWiz", "&Page Wizard...", "", "PageWiz", "Page Wizard", "Opens the Page Wizard"},
+        {"tbFrameWiz", "&Frame Wizard...", "", "FrameWiz", "Frame Wizard",
+         "Opens the frame wizard"},
+        {"tbListWiz", "&List Wizard...", "", "ListWiz", "List Wizard", "Opens the List Wizard"},
+        {"tbImageWiz", "&Inline Image Wizard...", "", "ImageWiz", "Inline Image Wizard",
+         "Opens the Inline Image Wizard"},
+        {"tbRemoteWiz", "&Remote Hyperlink Wizard...", "", "RemoteWiz",
+         "Remote Hyperlink Wizard", "Opens the Remote Hyperlink Wizard"},
+        {"tbLocalWiz", "&Local Hyperlink Wizard...", "", "LocalWiz", "Local Hyperlink Wizard",
+         "Opens the Local Hyperlink Wizard"},
+        // "Taget" is the description the toolbar has always shown.
+        {"tbTargetWiz", "&Target Wizard...", "", "TargetWiz", "Target Wizard",
+         "Opens the Taget Wizard"},
+        {"mnuOptionsPreferences", "&Preferences..."},
+        {"mnuHelpTips", "Tarvane &Tips...", "F2"},
+        {"mnuHelpAbout", "&About..."},
+    };
+    for (const CommandRow &row : rows)
+        r.add(row, nullptr);
+}
+
+} // namespace
+
+void RegisterAllCommands() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    CommandRegistry &r = Commands();
+    RegisterPendingCommands(r);
+    RegisterEditorCommands(r);
+    RegisterAuthoringCommands(r);
+}
+
+} // namespace tarvane

@@ -1,0 +1,15 @@
+#include "authoring/AuthoringCommands.h"
+
+#include "authoring/HtmlMenuTable.h"
+#include "authoring/QuickTags.h"
+#include "authoring/SelectedTextTools.h"
+
+namespace tarvane {
+
+void RegisterAuthoringCommands(CommandRegistry &registry) {
+    RegisterHtmlMenu(registry);
+    RegisterSelectedTextTools(registry);
+    RegisterQuickTags(registry);
+}
+
+} // namespace tarvane

@@ -1,0 +1,22 @@
+#include "core/CommandLine.h"
+
+#include <QDir>
+
+namespace tarvane {
+
+QStringList CommandLineFilePaths(const QStringList &arguments, const QString &startFolder) {
+    QStringList paths;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument.isEmpty() || (!optionsEnded && argument.startsWith(QLatin1Char('-'))))
+            continue;
+        paths << QDir::cleanPath(QDir(startFolder).absoluteFilePath(argument));
+    }
+    return paths;
+}
+
+} // namespace tarvane
