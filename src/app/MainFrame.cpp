@@ -13,6 +13,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
+#include "editor/EventGuard.h"
 #include "editor/Documents.h"
 #include "editor/FindDialog.h"
 #include "editor/RecentFiles.h"
@@ -30,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
@@ -370,8 +372,17 @@ DocumentWindow *MainFrame::activeDocument() const {
 }
 
 void MainFrame::activateDocument(DocumentWindow *window) {
-    if (window && window->subWindow())
+    if (!window || !window->subWindow())
+        return;
+    if (!EditorBusy()) {
         mdiArea_->setActiveSubWindow(window->subWindow());
+        return;
+    }
+    // Switching while a load or colouring runs events would change its target.
+    RunWhenIdle([self = QPointer<MainFrame>(this), target = QPointer<DocumentWindow>(window)] {
+        if (self && target && target->subWindow())
+            self->mdiArea_->setActiveSubWindow(target->subWindow());
+    });
 }
 
 void MainFrame::showProgress(const QString &label) {
@@ -467,6 +478,15 @@ bool MainFrame::closeAllDocuments() {
 }
 
 void MainFrame::closeEvent(QCloseEvent *event) {
+    if (EditorBusy()) {
+        // A load or colouring is running events: the frame closes once it is over.
+        event->ignore();
+        RunWhenIdle([self = QPointer<MainFrame>(this)] {
+            if (self)
+                self->close();
+        });
+        return;
+    }
     if (!closeAllDocuments()) {
         event->ignore();
         return;

@@ -3,6 +3,7 @@
 // strip in place of the status bar, and the bar's advance.
 
 #include "core/TagColoring.h"
+#include "editor/EventGuard.h"
 
 #include <QElapsedTimer>
 
@@ -26,6 +27,7 @@ private:
     void advance(qsizetype position, qsizetype length);
 
     EditorFrame *frame_;
+    BusyScope busy_; // the bar's repaints run events: no window may close meanwhile
     QElapsedTimer sinceUpdate_;
     unsigned calls_ = 0;
 };

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <exception>
 
@@ -114,13 +115,16 @@ DocumentWindow *LoadDocument(const QString &path) {
     }
     WarnOfLargeDocument(file->text);
     bool made = false;
-    DocumentWindow *window = ReceivingWindow(path, anyOpenBefore, made);
+    // Putting a huge text in runs events; the pointer is checked after it.
+    const QPointer<DocumentWindow> window = ReceivingWindow(path, anyOpenBefore, made);
     if (!window)
         return nullptr;
     window->setCaption(path);
     window->format = file->format;
     PutDocumentText(window, file->text);
     file.reset();
+    if (!window)
+        return nullptr;
     if (made && !anyOpenBefore)
         window->subWindow()->showMaximized();
     window->state().Dirty = false;

@@ -1,6 +1,7 @@
 #include "editor/DocumentWindow.h"
 
 #include "editor/EditorFrame.h"
+#include "editor/EventGuard.h"
 #include "editor/RecentFiles.h"
 
 #include "editor/ColoringState.h"
@@ -26,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace tarvane {
@@ -169,6 +171,15 @@ void DocumentWindow::closeConfirmed() {
 }
 
 void DocumentWindow::closeEvent(QCloseEvent *event) {
+    if (EditorBusy()) {
+        // Work on this window is running events: it closes once that work is over.
+        event->ignore();
+        RunWhenIdle([self = QPointer<DocumentWindow>(this)] {
+            if (self && self->subWindow())
+                self->subWindow()->close();
+        });
+        return;
+    }
     if (!closing_ && !QueryClose()) {
         event->ignore();
         return;

@@ -1,5 +1,7 @@
 #include "editor/RichTextBox.h"
 
+#include "editor/EventGuard.h"
+
 #include "core/TextHelpers.h"
 #include "editor/RichTextBoxPrivate.h"
 
@@ -116,7 +118,7 @@ void RichTextBox::Private::load(const StyledText &styled) {
     QTextDocument *doc = q->document();
     loading = true;
     doc->setUndoRedoEnabled(false);
-    if (styled.text.size() <= kChunkedLoadSize)
+    if (styled.text.size() <= chunkedLoadSize)
         q->setPlainText(styled.text);
     else
         loadInChunks(styled.text);
@@ -150,11 +152,12 @@ void RichTextBox::Private::chooseWrapMode(const QString &text) {
 void RichTextBox::Private::loadInChunks(const QString &text) {
     // A very large text goes in piece by piece, whole lines at a time, and the window
     // keeps repainting in between, so that the editor never seems to hang while it loads.
+    const BusyScope busy; // the events run below must not close this box's window
     q->setPlainText(QString());
     QTextCursor cursor(q->document());
     qsizetype from = 0;
     while (from < text.size()) {
-        qsizetype to = std::min(text.size(), from + kLoadChunk);
+        qsizetype to = std::min(text.size(), from + loadChunk);
         const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to);
         to = lineEnd < 0 ? text.size() : lineEnd + 1;
         cursor.movePosition(QTextCursor::End);
@@ -376,6 +379,11 @@ void RichTextBox::SetLocked(bool locked) {
 
 void RichTextBox::SetFocus() {
     setFocus();
+}
+
+void RichTextBox::SetPieceLoading(qsizetype threshold, qsizetype piece) {
+    Private::chunkedLoadSize = threshold;
+    Private::loadChunk = std::max<qsizetype>(piece, 1);
 }
 
 } // namespace tarvane

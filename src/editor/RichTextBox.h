@@ -44,6 +44,10 @@ public:
     explicit RichTextBox(QWidget *parent = nullptr);
     ~RichTextBox() override;
 
+    // Texts longer than threshold characters go into a box in pieces of about piece
+    // characters (whole lines), the event loop running in between. 16 M and 2 M unless set.
+    static void SetPieceLoading(qsizetype threshold, qsizetype piece);
+
     QString Text() const;
     void SetText(const QString &text);
     QString TextRTF() const;

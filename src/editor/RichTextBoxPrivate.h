@@ -32,9 +32,9 @@ struct RichTextBox::Private {
     BoxPalette palette;
     LazyColourPainter painter;
     bool loading = false;
-    // Texts longer than this are loaded in pieces of kLoadChunk characters.
-    static constexpr qsizetype kChunkedLoadSize = 16 * 1024 * 1024;
-    static constexpr qsizetype kLoadChunk = 2 * 1024 * 1024;
+    // Texts longer than chunkedLoadSize are loaded in pieces of loadChunk characters.
+    static inline qsizetype chunkedLoadSize = 16 * 1024 * 1024;
+    static inline qsizetype loadChunk = 2 * 1024 * 1024;
     void loadInChunks(const QString &text);
     // Lines longer than this make the box wrap anywhere rather than at word boundaries.
     static constexpr qsizetype kLongLine = 20000;

@@ -254,6 +254,18 @@ TEST_F(Coloring, TypedTagIsBlackUntilItsLineIsLeft) {
     }
 }
 
+TEST_F(Coloring, ACharacterTypedRightAfterAColouredTagIsBlack) {
+    DocumentWindow *window = Window(QStringLiteral("<p>\nx"));
+    RichTextBox *box = window->txtHtml();
+    ASSERT_EQ(QStringLiteral("TTT.."), Mask(box));
+    ClickAt(box, 5); // the first click after opening is ignored
+    PlaceCaret(box, 3);
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    EXPECT_EQ(QStringLiteral("TTT...."), Mask(box));
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(QStringLiteral("TTT...."), Mask(box));
+}
+
 TEST_F(Coloring, EnterRecoloursOnlyTheLineLeftAndTheCaretStays) {
     DocumentWindow *window = Window(QStringLiteral("a\nb"));
     RichTextBox *box = window->txtHtml();

@@ -138,6 +138,32 @@ TEST_F(FindChange, ChangeReplacesTheHitAndSelectsTheReplacement) {
     EXPECT_EQ(box->SelStart(), 10);
 }
 
+TEST_F(FindChange, ChangeWritesTheReplacementInBlack) {
+    SetColoredView(true);
+    FindDialog *dialog = Open("<b>x</b>");
+    ColourAsTag(0, 8);
+    dialog->txtFind()->setText("<b>");
+    dialog->txtChange()->setText("<i>");
+    dialog->cmdFind()->click();
+    dialog->cmdChange()->click();
+    EXPECT_EQ(box->Text(), "<i>x</b>");
+    EXPECT_EQ(ColourShape(), "...TTTTT");
+}
+
+TEST_F(FindChange, FindNextGoesOnAfterTheWholeHit) {
+    FindDialog *dialog = Open("aaaa");
+    dialog->txtFind()->setText("aa");
+    for (int expected : {0, 2}) {
+        dialog->cmdFind()->click();
+        EXPECT_EQ(box->SelStart(), expected);
+        EXPECT_EQ(box->SelLength(), 2);
+    }
+    EXPECT_TRUE(messages.calls.isEmpty());
+    dialog->cmdFind()->click();
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text, "Find/Change Complete!");
+}
+
 TEST_F(FindChange, ChangeAllReportsAndIsOneUndoStep) {
     FindDialog *dialog = Open("banana");
     dialog->txtFind()->setText("a");

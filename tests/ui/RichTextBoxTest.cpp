@@ -434,11 +434,11 @@ TEST(RichTextBoxTest, FontWrapLockAndFiles) {
 namespace tarvane {
 
 TEST(RichTextBoxTest, VeryLargeTextLoadsInPiecesExactly) {
-    // Past 16 M characters the box loads in pieces; the result must be the same text.
+    // Past the threshold the box loads in pieces; the result must be the same text.
+    RichTextBox::SetPieceLoading(64 * 1024, 8 * 1024);
     QString line = QStringLiteral("<p>line \u00e9 of a very large page</p>\n");
     QString text;
-    text.reserve(17 * 1024 * 1024 + line.size());
-    while (text.size() < 17 * 1024 * 1024)
+    while (text.size() < 200 * 1024)
         text += line;
     text += QStringLiteral("last line without a break");
     RichTextBox box;
@@ -450,6 +450,7 @@ TEST(RichTextBoxTest, VeryLargeTextLoadsInPiecesExactly) {
     EXPECT_FALSE(box.document()->isUndoAvailable());
     EXPECT_EQ(box.SelStart(), 0);
     EXPECT_EQ(box.ColorAt(text.size() - 1), QColor(Qt::black));
+    RichTextBox::SetPieceLoading(16 * 1024 * 1024, 2 * 1024 * 1024);
 }
 
 } // namespace tarvane
