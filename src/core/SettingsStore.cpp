@@ -1,12 +1,12 @@
 #include "core/SettingsStore.h"
 
+#include "core/FileBytes.h"
 #include "core/SettingsFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QtDebug>
 #include <chrono>
 #include <functional>
@@ -22,36 +22,19 @@ namespace {
 constexpr auto kStaleLockTime = std::chrono::seconds(10);
 constexpr int kLockWaitMs = 5000;
 
-// The file's bytes, "" when it does not exist, nullopt when it exists but cannot be read.
-std::optional<QByteArray> ReadFileBytes(const QString &path) {
-    QFile file(path);
-    if (!file.exists())
+// The file's bytes, "" when it does not exist, nullopt when it exists but cannot be read
+// (no permission, a folder in its place).
+std::optional<QByteArray> ReadSettingsBytes(const QString &path) {
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return ReadFileBytes(path);
 }
 
 SettingsText LoadText(const QString &path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
+    const std::optional<QByteArray> bytes = ReadSettingsBytes(path);
     if (!bytes)
         qWarning("Settings: cannot read %s", qPrintable(path));
     return SettingsText::Parse(bytes.value_or(QByteArray()));
-}
-
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qWarning("Settings: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning("Settings: cannot replace %s: %s", qPrintable(path),
-                 qPrintable(file.errorString()));
-        return false;
-    }
-    return true;
 }
 
 // Under the file's lock: re-reads the file, lets `change` edit it and, when it reports a
@@ -68,15 +51,15 @@ void ChangeFile(const QString &path, const std::function<bool(SettingsText &)> &
                  int(lock.error()));
         return;
     }
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
+    const std::optional<QByteArray> bytes = ReadSettingsBytes(path);
     if (!bytes) {
         // Rewriting from nothing would throw away every other setting.
         qWarning("Settings: cannot read %s; the change is not saved", qPrintable(path));
         return;
     }
     SettingsText text = SettingsText::Parse(*bytes);
-    if (change(text))
-        WriteFileAtomically(path, text.ToBytes());
+    if (change(text) && !WriteFileAtomically(path, text.ToBytes()))
+        qWarning("Settings: cannot replace %s; the change is not saved", qPrintable(path));
 }
 
 QString ConfigHome() {

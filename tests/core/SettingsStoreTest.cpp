@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -260,6 +262,32 @@ TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+}
+
+TEST_F(SettingsStoreTest, AWriteCutShortLeavesTheOldFileAndEveryKey) {
+    // Far above the size limit of the child, so that every new file would be cut short.
+    QByteArray before = "[Recent Files]\n";
+    for (int i = 0; i < 200; ++i)
+        before += QStringLiteral("RecentFile%1=/home/ann/pages/page%1.html\n").arg(i).toUtf8();
+    WriteBytes(path, before);
+
+    const int exitCode = RunInChild([&] {
+        signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
+        const rlimit limit{1024, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        SettingsStore child(path);
+        child.WriteSetting("Options", "Word Wrap", "False");
+        child.WriteSetting("Recent Files", "RecentFile0", "changed");
+        return 0;
+    });
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(FileBytes(path), before);
+    SettingsStore fresh(path);
+    EXPECT_EQ(fresh.ReadSection("Recent Files").size(), 200);
+    EXPECT_EQ(fresh.ReadSetting("Recent Files", "RecentFile199"), "/home/ann/pages/page199.html");
+    EXPECT_EQ(fresh.ReadSetting("Options", "Word Wrap", "missing"), "missing");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
 }
 
 class ScopedEnv {
