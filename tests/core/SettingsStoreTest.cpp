@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -288,6 +289,58 @@ TEST_F(SettingsStoreTest, AWriteCutShortLeavesTheOldFileAndEveryKey) {
     EXPECT_EQ(fresh.ReadSetting("Recent Files", "RecentFile199"), "/home/ann/pages/page199.html");
     EXPECT_EQ(fresh.ReadSetting("Options", "Word Wrap", "missing"), "missing");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+}
+
+// Folders and files that an ordinary user may enter and write but not read as settings.
+TEST(SettingsStoreFailure, AnUnreadableFileIsNeverRewrittenFromNothing) {
+    const QByteArray original = "[Options]\nWord Wrap=False\n[Personal]\nName=Ann\n";
+    const QFile::Permissions everyone =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    struct Case {
+        const char *name;
+        bool folder; // a folder in the place of the file, else a file no one may read
+    };
+    for (const Case &c : {Case{"write-only file", false}, Case{"folder", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir top;
+        QFile::setPermissions(top.path(), everyone);
+        const QString path = top.filePath("settings.ini");
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+            QFile::setPermissions(path, everyone);
+        } else {
+            WriteBytes(path, original);
+            QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+        }
+
+        // root may read anything, so the attempt runs as an ordinary user.
+        const int exitCode = RunInChild([&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return 77;
+            SettingsStore store(path);
+            if (store.ReadSetting("Options", "Word Wrap", "default") != "default")
+                return 1;
+            store.WriteSetting("Options", "Uppercase", "True");
+            store.WriteSetting("New Section", "Key", "Value");
+            store.DeleteSection("Personal");
+            return 0;
+        });
+        if (exitCode == 77)
+            GTEST_SKIP() << "cannot drop root rights";
+        EXPECT_EQ(exitCode, 0);
+        if (c.folder) {
+            EXPECT_TRUE(QFileInfo(path).isDir());
+            EXPECT_EQ(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{"inside"});
+        } else {
+            EXPECT_EQ(FileBytes(path), original);
+            EXPECT_EQ(QFile::permissions(path) & everyone,
+                      QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+        }
+        EXPECT_EQ(QDir(top.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"settings.ini"});
+    }
 }
 
 class ScopedEnv {
