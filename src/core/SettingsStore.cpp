@@ -9,8 +9,6 @@
 #include <QLockFile>
 #include <QtDebug>
 #include <chrono>
-#include <functional>
-#include <optional>
 
 namespace tarvane {
 
@@ -30,38 +28,6 @@ std::optional<QByteArray> ReadSettingsBytes(const QString &path) {
     return ReadFileBytes(path);
 }
 
-SettingsText LoadText(const QString &path) {
-    const std::optional<QByteArray> bytes = ReadSettingsBytes(path);
-    if (!bytes)
-        qWarning("Settings: cannot read %s", qPrintable(path));
-    return SettingsText::Parse(bytes.value_or(QByteArray()));
-}
-
-// Under the file's lock: re-reads the file, lets `change` edit it and, when it reports a
-// change, writes the whole file to a temporary file and renames it over the old one.
-void ChangeFile(const QString &path, const std::function<bool(SettingsText &)> &change) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qWarning("Settings: cannot make the folder of %s", qPrintable(path));
-        return;
-    }
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockTime);
-    if (!lock.tryLock(kLockWaitMs)) {
-        qWarning("Settings: cannot lock %s (error %d); the change is not saved", qPrintable(path),
-                 int(lock.error()));
-        return;
-    }
-    const std::optional<QByteArray> bytes = ReadSettingsBytes(path);
-    if (!bytes) {
-        // Rewriting from nothing would throw away every other setting.
-        qWarning("Settings: cannot read %s; the change is not saved", qPrintable(path));
-        return;
-    }
-    SettingsText text = SettingsText::Parse(*bytes);
-    if (change(text) && !WriteFileAtomically(path, text.ToBytes()))
-        qWarning("Settings: cannot replace %s; the change is not saved", qPrintable(path));
-}
-
 QString ConfigHome() {
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
@@ -70,6 +36,34 @@ QString ConfigHome() {
 }
 
 } // namespace
+
+struct SettingsStore::Snapshot {
+    SettingsText text;
+};
+
+// ---- SettingsEdit -----------------------------------------------------------------------
+
+std::optional<QString> SettingsEdit::FindSetting(const QString &section, const QString &key) const {
+    return text_.Value(section, key);
+}
+
+SettingList SettingsEdit::ReadSection(const QString &section) const {
+    return text_.Section(section);
+}
+
+void SettingsEdit::WriteSetting(const QString &section, const QString &key, const QString &value) {
+    if (text_.Value(section, key) == value)
+        return;
+    text_.Set(section, key, value);
+    changed_ = true;
+}
+
+void SettingsEdit::DeleteSection(const QString &section) {
+    if (text_.RemoveSection(section))
+        changed_ = true;
+}
+
+// ---- SettingsStore ----------------------------------------------------------------------
 
 SettingsStore::SettingsStore(QString filePath) : path_(std::move(filePath)) {}
 
@@ -80,26 +74,72 @@ QString SettingsStore::defaultFilePath() {
     return ConfigHome() + QStringLiteral("/Tarvane Web Editor/settings.ini");
 }
 
-QString SettingsStore::ReadSetting(const QString &section, const QString &key,
-                                   const QString &defaultValue) const {
-    return LoadText(path_).Value(section, key).value_or(defaultValue);
+std::shared_ptr<const SettingsStore::Snapshot> SettingsStore::Load() const {
+    const std::optional<QByteArray> bytes = ReadSettingsBytes(path_);
+    if (!bytes)
+        return nullptr;
+    auto file = std::make_shared<Snapshot>();
+    file->text = SettingsText::Parse(*bytes);
+    return file;
 }
 
-void SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &value) {
-    ChangeFile(path_, [&](SettingsText &text) {
-        if (text.Value(section, key) == value)
-            return false;
-        text.Set(section, key, value);
-        return true;
-    });
+std::optional<QString> SettingsStore::FindSetting(const QString &section,
+                                                  const QString &key) const {
+    const std::shared_ptr<const Snapshot> file = Load();
+    if (!file) {
+        qWarning("Settings: cannot read %s", qPrintable(path_));
+        return std::nullopt;
+    }
+    return file->text.Value(section, key);
 }
 
 SettingList SettingsStore::ReadSection(const QString &section) const {
-    return LoadText(path_).Section(section);
+    const std::shared_ptr<const Snapshot> file = Load();
+    if (!file) {
+        qWarning("Settings: cannot read %s", qPrintable(path_));
+        return {};
+    }
+    return file->text.Section(section);
 }
 
-void SettingsStore::DeleteSection(const QString &section) {
-    ChangeFile(path_, [&](SettingsText &text) { return text.RemoveSection(section); });
+// Under the file's lock: reads the file afresh, lets `change` edit it and, when something
+// changed, replaces the file as a whole (the old one stays until the new one is complete).
+bool SettingsStore::Change(const SettingsChange &change) {
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        qWarning("Settings: cannot make the folder of %s", qPrintable(path_));
+        return false;
+    }
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockTime);
+    if (!lock.tryLock(kLockWaitMs)) {
+        qWarning("Settings: cannot lock %s (error %d); the change is not saved", qPrintable(path_),
+                 int(lock.error()));
+        return false;
+    }
+    const std::shared_ptr<const Snapshot> file = Load();
+    if (!file) {
+        // Rewriting from nothing would throw away every other setting.
+        qWarning("Settings: cannot read %s; the change is not saved", qPrintable(path_));
+        return false;
+    }
+    SettingsText text = file->text;
+    SettingsEdit edit(text);
+    change(edit);
+    if (!edit.changed())
+        return true;
+    if (!WriteFileAtomically(path_, text.ToBytes())) {
+        qWarning("Settings: cannot replace %s; the change is not saved", qPrintable(path_));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &value) {
+    return Change([&](SettingsEdit &edit) { edit.WriteSetting(section, key, value); });
+}
+
+bool SettingsStore::DeleteSection(const QString &section) {
+    return Change([&](SettingsEdit &edit) { edit.DeleteSection(section); });
 }
 
 SettingsStore &Settings() {
@@ -116,16 +156,20 @@ QString ReadSetting(const QString &section, const QString &key, const QString &d
     return Settings().ReadSetting(section, key, defaultValue);
 }
 
-void WriteSetting(const QString &section, const QString &key, const QString &value) {
-    Settings().WriteSetting(section, key, value);
+bool WriteSetting(const QString &section, const QString &key, const QString &value) {
+    return Settings().WriteSetting(section, key, value);
 }
 
 SettingList ReadSection(const QString &section) {
     return Settings().ReadSection(section);
 }
 
-void DeleteSection(const QString &section) {
-    Settings().DeleteSection(section);
+bool DeleteSection(const QString &section) {
+    return Settings().DeleteSection(section);
+}
+
+bool ChangeSettings(const SettingsChange &change) {
+    return Settings().Change(change);
 }
 
 } // namespace tarvane

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -235,6 +238,133 @@ TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceKeepEveryKey) {
     EXPECT_FALSE(QFile::exists(path + ".lock"));
 }
 
+TEST_F(SettingsStoreTest, ABatchSeesTheFileAsItIsAndItsOwnChanges) {
+    store.WriteSetting("Recent Files", "RecentFile1", "/one.html");
+    store.WriteSetting("Recent Files", "RecentFile2", "/two.html");
+    store.WriteSetting("WWWBrowsers", "Browser1", "old");
+    SettingsStore other(path); // has read nothing yet
+    other.WriteSetting("Personal", "Name", "Ann");
+
+    bool ran = false;
+    const bool saved = store.Change([&](SettingsEdit &edit) {
+        ran = true;
+        EXPECT_EQ(edit.ReadSetting("Personal", "Name"), "Ann") << "read under the lock";
+        // Shift the recent files down and put a new one first, as File Open does.
+        for (int j = 2; j >= 1; --j) {
+            const QString value = edit.ReadSetting("Recent Files", QStringLiteral("RecentFile%1").arg(j));
+            edit.WriteSetting("Recent Files", QStringLiteral("RecentFile%1").arg(j + 1), value);
+        }
+        edit.WriteSetting(setting::RecentFile(1), QStringLiteral("/new.html"));
+        EXPECT_EQ(edit.ReadSetting(setting::RecentFile(2)), "/one.html");
+        edit.DeleteSection("WWWBrowsers");
+        EXPECT_TRUE(edit.ReadSection("wwwbrowsers").isEmpty());
+        edit.WriteSetting("WWWBrowsers", "Browser1", "new");
+        edit.WriteBool("Options", "Word Wrap", false);
+        EXPECT_FALSE(edit.ReadSetting(setting::WordWrap));
+        EXPECT_TRUE(edit.changed());
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(ran);
+
+    for (SettingsStore *reader : {&store, &other}) {
+        const SettingList recent{{"RecentFile1", "/new.html"},
+                                 {"RecentFile2", "/one.html"},
+                                 {"RecentFile3", "/two.html"}};
+        EXPECT_EQ(reader->ReadSection("Recent Files"), recent);
+        const SettingList browsers{{"Browser1", "new"}};
+        EXPECT_EQ(reader->ReadSection("WWWBrowsers"), browsers);
+        EXPECT_EQ(reader->ReadSetting("Personal", "Name"), "Ann");
+        EXPECT_FALSE(reader->ReadSetting(setting::WordWrap));
+    }
+}
+
+TEST_F(SettingsStoreTest, ABatchThatChangesNothingLeavesTheFileAlone) {
+    const auto writeSame = [](SettingsEdit &edit) {
+        edit.WriteSetting("Options", "Word Wrap", "False");
+        edit.WriteInt("Options", "Window_State", 2);
+        edit.DeleteSection("No Such Section");
+        EXPECT_FALSE(edit.changed());
+    };
+    // No file: nothing is made.
+    EXPECT_TRUE(store.Change([](SettingsEdit &edit) { edit.DeleteSection("Options"); }));
+    EXPECT_FALSE(QFile::exists(path));
+
+    ASSERT_TRUE(store.Change([](SettingsEdit &edit) {
+        edit.WriteSetting("Options", "Word Wrap", "False");
+        edit.WriteSetting("Options", "Window_State", "2");
+    }));
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+    EXPECT_TRUE(store.Change(writeSame));
+    EXPECT_TRUE(SettingsStore(path).Change(writeSame));
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+TEST_F(SettingsStoreTest, TwoProcessesCountingInBatchesLoseNoStep) {
+    // Each step reads the counter and writes it back one higher: without one lock around
+    // the read and the write, the two processes would overwrite each other's steps.
+    constexpr int kSteps = 60;
+    pid_t children[2];
+    for (pid_t &child : children) {
+        child = fork();
+        if (child == 0) {
+            SettingsStore mine(path);
+            for (int i = 0; i < kSteps; ++i) {
+                const bool saved = mine.Change([](SettingsEdit &edit) {
+                    edit.WriteInt("Count", "Steps", edit.ReadInt("Count", "Steps", 0) + 1);
+                    edit.WriteInt("Count", QStringLiteral("Pid%1").arg(getpid()), 1);
+                });
+                if (!saved)
+                    _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(store.ReadInt("Count", "Steps", 0), 2 * kSteps);
+    EXPECT_EQ(store.ReadSection("Count").size(), 3);
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
+TEST_F(SettingsStoreTest, AReaderNeverSeesHalfABatch) {
+    constexpr int kBatches = 40;
+    constexpr int kKeys = 8;
+    const pid_t writer = fork();
+    if (writer == 0) {
+        SettingsStore mine(path);
+        for (int batch = 1; batch <= kBatches; ++batch) {
+            mine.Change([&](SettingsEdit &edit) {
+                for (int key = 0; key < kKeys; ++key)
+                    edit.WriteInt("Placement", QStringLiteral("Key%1").arg(key), batch);
+            });
+        }
+        _exit(0);
+    }
+    // One store object reads all along, so its kept parse is put to the test too.
+    int mixed = 0;
+    int status = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) {
+        QSet<QString> values;
+        for (const SettingPair &pair : store.ReadSection("Placement"))
+            values.insert(pair.second);
+        if (values.size() > 1)
+            ++mixed;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(mixed, 0);
+    const SettingList last = store.ReadSection("Placement");
+    ASSERT_EQ(last.size(), kKeys);
+    for (const SettingPair &pair : last)
+        EXPECT_EQ(pair.second, QString::number(kBatches)) << pair.first.toStdString();
+}
+
 TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {
     QTemporaryDir top;
     QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -252,9 +382,14 @@ TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             return 77;
         SettingsStore store(path);
-        store.WriteSetting("Options", "Uppercase", "False");
-        store.WriteSetting("Other", "Key", "Value");
-        store.DeleteSection("Options");
+        const bool saved[] = {
+            store.WriteSetting("Options", "Uppercase", "False"),
+            store.WriteSetting("Other", "Key", "Value"),
+            store.DeleteSection("Options"),
+            store.Change([](SettingsEdit &edit) { edit.WriteSetting("Other", "Key", "Value"); }),
+        };
+        if (std::find(std::begin(saved), std::end(saved), true) != std::end(saved))
+            return 2;
         return store.ReadSetting("Options", "Uppercase") == "True" ? 0 : 1;
     });
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -278,8 +413,9 @@ TEST_F(SettingsStoreTest, AWriteCutShortLeavesTheOldFileAndEveryKey) {
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
         SettingsStore child(path);
-        child.WriteSetting("Options", "Word Wrap", "False");
-        child.WriteSetting("Recent Files", "RecentFile0", "changed");
+        if (child.WriteSetting("Options", "Word Wrap", "False") ||
+            child.WriteSetting("Recent Files", "RecentFile0", "changed"))
+            return 3;
         return 0;
     });
     ASSERT_EQ(exitCode, 0);
@@ -297,21 +433,31 @@ TEST(SettingsStoreFailure, AnUnreadableFileIsNeverRewrittenFromNothing) {
     const QFile::Permissions everyone =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
         QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions writeOnly = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    enum class Kind {
+        WriteOnlyFile,     // a file no one may read
+        Folder,            // a folder in the place of the file
+        BecameUnreadable,  // read by the store first, then made unreadable by its owner
+    };
     struct Case {
         const char *name;
-        bool folder; // a folder in the place of the file, else a file no one may read
+        Kind kind;
     };
-    for (const Case &c : {Case{"write-only file", false}, Case{"folder", true}}) {
+    for (const Case &c : {Case{"write-only file", Kind::WriteOnlyFile}, Case{"folder", Kind::Folder},
+                          Case{"became unreadable", Kind::BecameUnreadable}}) {
         SCOPED_TRACE(c.name);
         QTemporaryDir top;
         QFile::setPermissions(top.path(), everyone);
         const QString path = top.filePath("settings.ini");
-        if (c.folder) {
+        if (c.kind == Kind::Folder) {
             ASSERT_TRUE(QDir().mkpath(path + "/inside"));
             QFile::setPermissions(path, everyone);
         } else {
             WriteBytes(path, original);
-            QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+            QFile::setPermissions(path, c.kind == Kind::WriteOnlyFile ? writeOnly : everyone);
+            if (c.kind == Kind::BecameUnreadable && geteuid() == 0) {
+                ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            }
         }
 
         // root may read anything, so the attempt runs as an ordinary user.
@@ -319,24 +465,35 @@ TEST(SettingsStoreFailure, AnUnreadableFileIsNeverRewrittenFromNothing) {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 return 77;
             SettingsStore store(path);
+            if (c.kind == Kind::BecameUnreadable) {
+                if (store.ReadSetting("Options", "Word Wrap") != "False")
+                    return 1;
+                if (chmod(QFile::encodeName(path).constData(), 0222) != 0)
+                    return 2;
+            }
             if (store.ReadSetting("Options", "Word Wrap", "default") != "default")
-                return 1;
-            store.WriteSetting("Options", "Uppercase", "True");
-            store.WriteSetting("New Section", "Key", "Value");
-            store.DeleteSection("Personal");
-            return 0;
+                return 3;
+            bool changeRan = false;
+            const bool saved[] = {
+                store.WriteSetting("Options", "Uppercase", "True"),
+                store.WriteSetting("New Section", "Key", "Value"),
+                store.DeleteSection("Personal"),
+                store.Change([&](SettingsEdit &) { changeRan = true; }),
+            };
+            if (std::find(std::begin(saved), std::end(saved), true) != std::end(saved))
+                return 4;
+            return changeRan ? 5 : 0;
         });
         if (exitCode == 77)
             GTEST_SKIP() << "cannot drop root rights";
         EXPECT_EQ(exitCode, 0);
-        if (c.folder) {
+        if (c.kind == Kind::Folder) {
             EXPECT_TRUE(QFileInfo(path).isDir());
             EXPECT_EQ(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                       QStringList{"inside"});
         } else {
             EXPECT_EQ(FileBytes(path), original);
-            EXPECT_EQ(QFile::permissions(path) & everyone,
-                      QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+            EXPECT_EQ(QFile::permissions(path) & everyone, writeOnly);
         }
         EXPECT_EQ(QDir(top.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{"settings.ini"});
