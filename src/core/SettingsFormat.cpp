@@ -1,6 +1,5 @@
 #include "core/SettingsFormat.h"
 
-#include <QSet>
 
 namespace tarvane::settings_format {
 
@@ -231,24 +230,51 @@ int SettingsText::LastHeaderOf(const QString &foldedSection) const {
     return -1;
 }
 
-std::optional<QString> SettingsText::Value(const QString &section, const QString &key) const {
-    const QString foldedKey = key.toCaseFolded();
-    for (int i : PairsOf(section.toCaseFolded())) {
-        if (lines_[i].folded == foldedKey)
-            return lines_[i].value; // the first of duplicate keys wins
+const SettingsText::Index &SettingsText::Indexed() const {
+    if (index_)
+        return *index_;
+    auto index = std::make_shared<Index>();
+    QList<int> *pairs = nullptr;
+    QHash<QString, int> *keys = nullptr;
+    for (int i = 0; i < lines_.size(); ++i) {
+        const Line &line = lines_[i];
+        if (line.kind == Kind::Header) {
+            pairs = &index->pairs[line.folded];
+            keys = &index->keys[line.folded];
+        } else if (line.kind == Kind::BrokenHeader) {
+            pairs = nullptr;
+            keys = nullptr;
+        } else if (line.kind == Kind::Pair && pairs) {
+            pairs->append(i);
+            if (!keys->contains(line.folded)) // the first of duplicate keys wins
+                keys->insert(line.folded, i);
+        }
     }
-    return std::nullopt;
+    index_ = std::move(index);
+    return *index_;
+}
+
+std::optional<QString> SettingsText::Value(const QString &section, const QString &key) const {
+    const Index &index = Indexed();
+    const auto keys = index.keys.constFind(section.toCaseFolded());
+    if (keys == index.keys.cend())
+        return std::nullopt;
+    const auto line = keys->constFind(key.toCaseFolded());
+    if (line == keys->cend())
+        return std::nullopt;
+    return lines_[*line].value;
 }
 
 SettingList SettingsText::Section(const QString &section) const {
     SettingList pairs;
-    QSet<QString> seen;
-    for (int i : PairsOf(section.toCaseFolded())) {
-        const Line &line = lines_[i];
-        if (!seen.contains(line.folded)) { // the first of duplicate keys wins
-            seen.insert(line.folded);
-            pairs.append({line.name, line.value});
-        }
+    const Index &index = Indexed();
+    const QString folded = section.toCaseFolded();
+    const auto keys = index.keys.constFind(folded);
+    if (keys == index.keys.cend())
+        return pairs;
+    for (int i : index.pairs.value(folded)) {
+        if (keys->value(lines_[i].folded) == i) // the first of duplicate keys wins
+            pairs.append({lines_[i].name, lines_[i].value});
     }
     return pairs;
 }
@@ -256,6 +282,7 @@ SettingList SettingsText::Section(const QString &section) const {
 void SettingsText::Set(const QString &section, const QString &key, const QString &value) {
     const QString foldedSection = section.toCaseFolded();
     const QString foldedKey = key.toCaseFolded();
+    index_.reset();
     const QList<int> pairs = PairsOf(foldedSection);
     for (int i : pairs) {
         if (lines_[i].folded == foldedKey) {
@@ -295,6 +322,7 @@ bool SettingsText::RemoveSection(const QString &section) {
             kept.append(line);
     }
     lines_ = kept;
+    index_.reset();
     return removed;
 }
 

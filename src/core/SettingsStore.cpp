@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QtDebug>
+#include <cerrno>
 #include <chrono>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace tarvane {
 
@@ -20,12 +23,48 @@ namespace {
 constexpr auto kStaleLockTime = std::chrono::seconds(10);
 constexpr int kLockWaitMs = 5000;
 
-// The file's bytes, "" when it does not exist, nullopt when it exists but cannot be read
-// (no permission, a folder in its place).
-std::optional<QByteArray> ReadSettingsBytes(const QString &path) {
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return QByteArray();
-    return ReadFileBytes(path);
+// File systems stamp a change with a coarse clock (a few milliseconds, two seconds on some),
+// so a file changed again right after it was read may keep its times. A file whose last
+// change lies further back than this when it is read will show any later change.
+constexpr qint64 kSettleNs = qint64(3) * 1000 * 1000 * 1000;
+
+// What tells one version of the file from another without reading it.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0; // moves on with every write, rename or permission change
+
+    bool operator==(const FileStamp &) const = default;
+};
+
+qint64 Nanoseconds(const timespec &time) {
+    return qint64(time.tv_sec) * 1000 * 1000 * 1000 + time.tv_nsec;
+}
+
+qint64 NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
+}
+
+enum class FileState { Missing, Unreadable, Regular };
+
+FileState StatFile(const QString &path, FileStamp &stamp) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        // A link to nowhere is not taken for a missing file: writing would make its target.
+        const bool missing = (errno == ENOENT || errno == ENOTDIR) &&
+                             (::lstat(name.constData(), &info) != 0);
+        return missing ? FileState::Missing : FileState::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode))
+        return FileState::Unreadable;
+    stamp = {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim),
+             Nanoseconds(info.st_ctim)};
+    return FileState::Regular;
 }
 
 QString ConfigHome() {
@@ -37,7 +76,13 @@ QString ConfigHome() {
 
 } // namespace
 
+// One parse of the file and what it was parsed from.
 struct SettingsStore::Snapshot {
+    FileStamp stamp;
+    // The file's last change was settled when it was read (see kSettleNs): while the stamp
+    // stays the same, so do the bytes. Otherwise the bytes are read and compared again.
+    bool settled = false;
+    QByteArray bytes;
     SettingsText text;
 };
 
@@ -75,12 +120,41 @@ QString SettingsStore::defaultFilePath() {
 }
 
 std::shared_ptr<const SettingsStore::Snapshot> SettingsStore::Load() const {
-    const std::optional<QByteArray> bytes = ReadSettingsBytes(path_);
-    if (!bytes)
+    static const auto kEmpty = std::make_shared<const Snapshot>();
+    const qint64 now = NowNs(); // before looking, so that the file cannot be newer
+    FileStamp stamp;
+    switch (StatFile(path_, stamp)) {
+    case FileState::Missing:
+        cache_.reset();
+        return kEmpty;
+    case FileState::Unreadable:
+        cache_.reset();
         return nullptr;
-    auto file = std::make_shared<Snapshot>();
-    file->text = SettingsText::Parse(*bytes);
-    return file;
+    case FileState::Regular:
+        break;
+    }
+    if (cache_ && cache_->settled && cache_->stamp == stamp)
+        return cache_;
+
+    // Read after the stamp was taken: the bytes are at least as new as the stamp, and a
+    // change after it moves the stamp on.
+    std::optional<QByteArray> bytes = ReadFileBytes(path_);
+    if (!bytes) {
+        cache_.reset();
+        return nullptr;
+    }
+    auto fresh = std::make_shared<Snapshot>();
+    fresh->stamp = stamp;
+    fresh->settled = now - stamp.changedNs > kSettleNs;
+    if (cache_ && cache_->bytes == *bytes) {
+        fresh->bytes = cache_->bytes;
+        fresh->text = cache_->text;
+    } else {
+        fresh->bytes = std::move(*bytes);
+        fresh->text = SettingsText::Parse(fresh->bytes);
+    }
+    cache_ = std::move(fresh);
+    return cache_;
 }
 
 std::optional<QString> SettingsStore::FindSetting(const QString &section,
@@ -127,9 +201,19 @@ bool SettingsStore::Change(const SettingsChange &change) {
     change(edit);
     if (!edit.changed())
         return true;
-    if (!WriteFileAtomically(path_, text.ToBytes())) {
+    QByteArray bytes = text.ToBytes();
+    if (!WriteFileAtomically(path_, bytes)) {
         qWarning("Settings: cannot replace %s; the change is not saved", qPrintable(path_));
         return false;
+    }
+    // Still under the lock, so the file on disk is the one just written.
+    auto written = std::make_shared<Snapshot>();
+    if (StatFile(path_, written->stamp) == FileState::Regular) {
+        written->bytes = std::move(bytes);
+        written->text = std::move(text);
+        cache_ = std::move(written);
+    } else {
+        cache_.reset();
     }
     return true;
 }

@@ -160,8 +160,9 @@ public:
 
     QString filePath() const { return path_; }
 
-    // Reads look at the file each time, so a change by another process shows at once; an
-    // unreadable file reads as empty.
+    // Reads look at the file each time, so a change by another process shows at once. The
+    // parsed file is kept while the file on disk stays the same (same file, size and
+    // change times); an unreadable file reads as empty.
     using SettingsAccess::FindSetting;
     using SettingsAccess::ReadSetting;
     std::optional<QString> FindSetting(const QString &section, const QString &key) const;
@@ -195,6 +196,8 @@ private:
     std::shared_ptr<const Snapshot> Load() const;
 
     QString path_;
+    // The last parse of the file. A store object belongs to one thread.
+    mutable std::shared_ptr<const Snapshot> cache_;
 };
 
 // The store every part of the editor uses. Points at defaultFilePath() until replaced.

@@ -4,10 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -363,6 +367,102 @@ TEST_F(SettingsStoreTest, AReaderNeverSeesHalfABatch) {
     ASSERT_EQ(last.size(), kKeys);
     for (const SettingPair &pair : last)
         EXPECT_EQ(pair.second, QString::number(kBatches)) << pair.first.toStdString();
+}
+
+// Gives `path` the access and modification times in `times`.
+void SetTimes(const QString &path, const struct stat &times) {
+    const timespec both[2] = {times.st_atim, times.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), both, 0), 0);
+}
+
+struct stat StatOf(const QString &path) {
+    struct stat info {};
+    stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// A store keeps its parse of the file; whatever another writer does to the file must show
+// in its next read, both right after the file was written (when the file system's times
+// may not have moved on yet) and when the file had been left alone for a while.
+TEST(SettingsStoreReading, AChangeByAnotherWriterIsSeenByAStoreThatReadTheFile) {
+    const QByteArray before = "[Options]\nWord Wrap=AAAA\n";
+    const QByteArray after = "[Options]\nWord Wrap=BBBB\n"; // the same size
+    enum class Way {
+        OtherStore,       // another store object writes the value
+        InPlace,          // the bytes are rewritten in place and the old times put back
+        Replaced,         // a new file with the old times is renamed over the old one
+        Removed,          // the file is deleted
+        Longer,           // the bytes are rewritten in place, one key more
+    };
+    struct Case {
+        const char *name;
+        Way way;
+        QString expected;
+        int keys; // in the section afterwards
+    };
+    const Case cases[] = {
+        {"another store", Way::OtherStore, "BBBB", 1},
+        {"rewritten in place, same size and times", Way::InPlace, "BBBB", 1},
+        {"replaced, same size and times", Way::Replaced, "BBBB", 1},
+        {"removed", Way::Removed, "default", 0},
+        {"rewritten longer", Way::Longer, "BBBB", 2},
+    };
+    const auto change = [&](const Case &c, const QString &path) {
+        const struct stat old = StatOf(path);
+        switch (c.way) {
+        case Way::OtherStore:
+            EXPECT_TRUE(SettingsStore(path).WriteSetting("Options", "Word Wrap", "BBBB"));
+            break;
+        case Way::InPlace:
+        case Way::Longer: {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite)); // no truncation: the same file
+            file.write(c.way == Way::Longer ? after + "Other=1\n" : after);
+            file.close();
+            if (c.way == Way::InPlace)
+                SetTimes(path, old);
+            break;
+        }
+        case Way::Replaced:
+            WriteBytes(path + ".new", after);
+            SetTimes(path + ".new", old);
+            ASSERT_EQ(rename(QFile::encodeName(path + ".new").constData(),
+                             QFile::encodeName(path).constData()),
+                      0);
+            break;
+        case Way::Removed:
+            ASSERT_TRUE(QFile::remove(path));
+            break;
+        }
+    };
+
+    QTemporaryDir dir;
+    const auto pathOf = [&](const Case &c, bool settled) {
+        return dir.filePath(QStringLiteral("%1-%2.ini").arg(int(c.way)).arg(settled));
+    };
+    for (const Case &c : cases) {
+        for (bool settled : {false, true})
+            WriteBytes(pathOf(c, settled), before);
+    }
+    QElapsedTimer sinceWritten;
+    sinceWritten.start();
+
+    for (bool settled : {false, true}) {
+        if (settled) {
+            // Long enough for the files' change times to lie safely in the past.
+            QThread::msleep(qMax<qint64>(0, 3500 - sinceWritten.elapsed()));
+        }
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (settled ? ", settled" : ", just written"));
+            const QString path = pathOf(c, settled);
+            SettingsStore store(path);
+            ASSERT_EQ(store.ReadSetting("Options", "Word Wrap"), "AAAA");
+            ASSERT_EQ(store.ReadSetting("Options", "Word Wrap"), "AAAA"); // from what it kept
+            change(c, path);
+            EXPECT_EQ(store.ReadSetting("Options", "Word Wrap", "default"), c.expected);
+            EXPECT_EQ(store.ReadSection("Options").size(), c.keys);
+        }
+    }
 }
 
 TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {
