@@ -1,6 +1,5 @@
 #include "core/SettingsFormat.h"
 
-
 namespace tarvane::settings_format {
 
 namespace {
@@ -206,22 +205,6 @@ QByteArray SettingsText::ToBytes() const {
     return text.toUtf8();
 }
 
-// Indexes of the key lines of every header named `foldedSection`, in file order.
-QList<int> SettingsText::PairsOf(const QString &foldedSection) const {
-    QList<int> pairs;
-    bool inside = false;
-    for (int i = 0; i < lines_.size(); ++i) {
-        const Line &line = lines_[i];
-        if (line.kind == Kind::Header)
-            inside = line.folded == foldedSection;
-        else if (line.kind == Kind::BrokenHeader)
-            inside = false;
-        else if (inside && line.kind == Kind::Pair)
-            pairs.append(i);
-    }
-    return pairs;
-}
-
 int SettingsText::LastHeaderOf(const QString &foldedSection) const {
     for (int i = int(lines_.size()) - 1; i >= 0; --i) {
         if (lines_[i].kind == Kind::Header && lines_[i].folded == foldedSection)
@@ -279,22 +262,29 @@ SettingList SettingsText::Section(const QString &section) const {
     return pairs;
 }
 
-void SettingsText::Set(const QString &section, const QString &key, const QString &value) {
+bool SettingsText::Set(const QString &section, const QString &key, const QString &value) {
     const QString foldedSection = section.toCaseFolded();
-    const QString foldedKey = key.toCaseFolded();
-    index_.reset();
-    const QList<int> pairs = PairsOf(foldedSection);
-    for (int i : pairs) {
-        if (lines_[i].folded == foldedKey) {
-            lines_[i] = PairLine(lines_[i].name, value); // keeps the first spelling
-            return;
+    const Index &index = Indexed();
+    const auto keys = index.keys.constFind(foldedSection);
+    if (keys != index.keys.cend()) {
+        const auto found = keys->constFind(key.toCaseFolded());
+        if (found != keys->cend()) {
+            Line &line = lines_[*found];
+            if (line.value == value)
+                return false;
+            // Keeps the first spelling of the key. No line moves, so the index stays right.
+            line = PairLine(line.name, value);
+            return true;
         }
     }
+    const QList<int> pairs = index.pairs.value(foldedSection);
     const int after = pairs.isEmpty() ? LastHeaderOf(foldedSection) : pairs.back();
+    index_.reset();
     if (after >= 0)
         lines_.insert(after + 1, PairLine(key, value));
     else
         AppendSection(section, key, value);
+    return true;
 }
 
 void SettingsText::AppendSection(const QString &section, const QString &key, const QString &value) {

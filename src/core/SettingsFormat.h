@@ -42,7 +42,8 @@ public:
 
     std::optional<QString> Value(const QString &section, const QString &key) const;
     SettingList Section(const QString &section) const;
-    void Set(const QString &section, const QString &key, const QString &value);
+    // False when the key already holds that value.
+    bool Set(const QString &section, const QString &key, const QString &value);
     // False when there was no such section.
     bool RemoveSection(const QString &section);
 
@@ -67,7 +68,6 @@ private:
     };
     const Index &Indexed() const;
 
-    QList<int> PairsOf(const QString &foldedSection) const;
     int LastHeaderOf(const QString &foldedSection) const;
     void AppendSection(const QString &section, const QString &key, const QString &value);
 

@@ -97,10 +97,8 @@ SettingList SettingsEdit::ReadSection(const QString &section) const {
 }
 
 void SettingsEdit::WriteSetting(const QString &section, const QString &key, const QString &value) {
-    if (text_.Value(section, key) == value)
-        return;
-    text_.Set(section, key, value);
-    changed_ = true;
+    if (text_.Set(section, key, value))
+        changed_ = true;
 }
 
 void SettingsEdit::DeleteSection(const QString &section) {

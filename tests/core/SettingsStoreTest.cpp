@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -177,6 +178,49 @@ TEST_F(SettingsStoreTest, HandWrittenFilesAreRead) {
     for (const Case &c : cases) {
         WriteBytes(path, c.file);
         EXPECT_EQ(store.ReadSetting(c.section, c.key, "missing"), c.expected) << c.file.data();
+    }
+}
+
+TEST_F(SettingsStoreTest, ABatchOnAHandWrittenFileChangesTheRightLines) {
+    struct Edit {
+        QString section, key, value;
+    };
+    struct Case {
+        QByteArray file;
+        QList<Edit> edits;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        // The first of two headers of a section holds the key; a new key goes after the
+        // section's last key, in its last header.
+        {"[S]\nK=first\n[T]\nA=1\n[s]\nk=second\nL=2\n",
+         {{"S", "K", "one"}, {"S", "M", "3"}, {"s", "k", "uno"}, {"T", "B", "2"}},
+         "[S]\nK=uno\n[T]\nA=1\nB=2\n[s]\nk=second\nL=2\nM=3\n"},
+        // A header without keys takes the new key right after it; hand-written spacing of
+        // the lines that do not change stays.
+        {"; mine\n[Empty]\n\n[Other]\n  X = 1  \n",
+         {{"Empty", "A", "a"}, {"Other", "Y", "2"}, {"Empty", "B", "b"}, {"Other", "X", "1"}},
+         "; mine\n[Empty]\nA=a\nB=b\n\n[Other]\n  X = 1  \nY=2\n"},
+        // Keys after an unclosed header belong to no section; the section is added at the end.
+        {"[Broken\nK=lost\n", {{"Broken", "K", "new"}}, "[Broken\nK=lost\n\n[Broken]\nK=new\n"},
+    };
+    for (const Case &c : cases) {
+        WriteBytes(path, c.file);
+        EXPECT_TRUE(store.Change([&](SettingsEdit &edit) {
+            for (const Edit &e : c.edits) {
+                edit.WriteSetting(e.section, e.key, e.value);
+                EXPECT_EQ(edit.ReadSetting(e.section, e.key, "missing"), e.value);
+            }
+            QHash<QString, QString> last; // the value each key holds after all the edits
+            for (const Edit &e : c.edits)
+                last[(e.section + u'/' + e.key).toCaseFolded()] = e.value;
+            for (const Edit &e : c.edits) {
+                EXPECT_EQ(edit.FindSetting(e.section, e.key),
+                          last.value((e.section + u'/' + e.key).toCaseFolded()))
+                    << e.key.toStdString();
+            }
+        }));
+        EXPECT_EQ(FileBytes(path), c.expected) << c.file.data();
     }
 }
 
