@@ -706,6 +706,18 @@ TEST(SettingsStoreGlobal, SetSettingsFileRedirectsEveryShorthand) {
     EXPECT_EQ(ReadInt("Colors", "ViewBlue", 128), 128);
     DeleteSection("Colors");
     EXPECT_TRUE(ReadSection("Colors").isEmpty());
+
+    // The typed shorthands and batches go to the same file.
+    EXPECT_EQ(ReadSetting(setting::ViewBlue), 128);
+    EXPECT_TRUE(WriteSetting(setting::ViewBlue, 7));
+    EXPECT_TRUE(ChangeSettings([](SettingsEdit &edit) {
+        edit.WriteSetting(setting::WindowLeft, edit.ReadSetting(setting::ViewBlue) + 1);
+        edit.WriteSetting(setting::FontName, QStringLiteral("Courier"));
+    }));
+    EXPECT_EQ(ReadInt("Options", "Window_Left", 0), 8);
+    EXPECT_EQ(FindSetting(setting::FontName), "Courier");
+    EXPECT_EQ(ReadSetting(setting::WindowHeight, QSize(100, 1000)), 800);
+    EXPECT_EQ(SettingsStore(dir.filePath("two.ini")).ReadSetting(setting::ViewBlue), 7);
     SetSettingsFile(SettingsStore::defaultFilePath());
 }
 
