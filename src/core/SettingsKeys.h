@@ -224,8 +224,7 @@ consteval SettingKey<T, Rule> Key(std::u16string_view section, std::u16string_vi
 
 template <class T>
 consteval NumberedSettingKey<T> Numbered(std::u16string_view section, std::u16string_view key) {
-    return NumberedSettingKey<T>(
-        Row(section, key, HoldsSettingType<T>, DefaultRule::Fixed, true));
+    return NumberedSettingKey<T>(Row(section, key, HoldsSettingType<T>, DefaultRule::Fixed, true));
 }
 
 } // namespace settings_detail

@@ -56,8 +56,8 @@ FileState StatFile(const QString &path, FileStamp &stamp) {
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) {
         // A link to nowhere is not taken for a missing file: writing would make its target.
-        const bool missing = (errno == ENOENT || errno == ENOTDIR) &&
-                             (::lstat(name.constData(), &info) != 0);
+        const bool missing =
+            (errno == ENOENT || errno == ENOTDIR) && (::lstat(name.constData(), &info) != 0);
         return missing ? FileState::Missing : FileState::Unreadable;
     }
     if (!S_ISREG(info.st_mode))

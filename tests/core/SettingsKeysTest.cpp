@@ -236,9 +236,12 @@ TEST_F(SettingsKeysStore, TypedValuesAreWrittenAsTheFileKeepsThem) {
         QString section, key, text;
     };
     const Case cases[] = {
-        {"Options", "Word Wrap", "False"},   {"Options", "Window_State", "0"},
-        {"Colors", "ViewRed", "-1"},         {"Version", "Version", "0.8"},
-        {"Options", "Ext", "HTM"},           {"Color Codes", "Green", "255"},
+        {"Options", "Word Wrap", "False"},
+        {"Options", "Window_State", "0"},
+        {"Colors", "ViewRed", "-1"},
+        {"Version", "Version", "0.8"},
+        {"Options", "Ext", "HTM"},
+        {"Color Codes", "Green", "255"},
         {"Recent Files", "RecentFile2", "/a/b.html"},
     };
     for (const Case &c : cases)
@@ -259,8 +262,8 @@ TEST_F(SettingsKeysStore, StoredTextsAreConvertedOrGiveTheDefault) {
         bool read;                  // what ReadSetting gives ("Word Wrap" defaults to true)
     };
     const Case cases[] = {
-        {"Word Wrap", "False", false, false}, {"word wrap", "true", true, true},
-        {"Word Wrap", "0", false, false},     {"Word Wrap", "-1", true, true},
+        {"Word Wrap", "False", false, false},     {"word wrap", "true", true, true},
+        {"Word Wrap", "0", false, false},         {"Word Wrap", "-1", true, true},
         {"Word Wrap", "yes", std::nullopt, true}, {"Word Wrap", "", std::nullopt, true},
     };
     for (const Case &c : cases) {
@@ -275,7 +278,8 @@ TEST_F(SettingsKeysStore, StoredTextsAreConvertedOrGiveTheDefault) {
     for (const auto &[text, value] : numbers) {
         store.WriteSetting("options", "window_left", text);
         EXPECT_EQ(store.FindSetting(setting::WindowLeft), value) << text.toStdString();
-        EXPECT_EQ(store.ReadSetting(setting::WindowLeft), value.value_or(100)) << text.toStdString();
+        EXPECT_EQ(store.ReadSetting(setting::WindowLeft), value.value_or(100))
+            << text.toStdString();
         EXPECT_EQ(store.ReadSetting(setting::WindowWidth, QSize(1000, 800)), 800)
             << "Window_Width is still missing";
     }

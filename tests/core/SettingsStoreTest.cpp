@@ -3,8 +3,8 @@
 #include "support/ChildProcess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -299,7 +299,8 @@ TEST_F(SettingsStoreTest, ABatchSeesTheFileAsItIsAndItsOwnChanges) {
         EXPECT_EQ(edit.ReadSetting("Personal", "Name"), "Ann") << "read under the lock";
         // Shift the recent files down and put a new one first, as File Open does.
         for (int j = 2; j >= 1; --j) {
-            const QString value = edit.ReadSetting("Recent Files", QStringLiteral("RecentFile%1").arg(j));
+            const QString value =
+                edit.ReadSetting("Recent Files", QStringLiteral("RecentFile%1").arg(j));
             edit.WriteSetting("Recent Files", QStringLiteral("RecentFile%1").arg(j + 1), value);
         }
         edit.WriteSetting(setting::RecentFile(1), QStringLiteral("/new.html"));
@@ -432,11 +433,11 @@ TEST(SettingsStoreReading, AChangeByAnotherWriterIsSeenByAStoreThatReadTheFile) 
     const QByteArray before = "[Options]\nWord Wrap=AAAA\n";
     const QByteArray after = "[Options]\nWord Wrap=BBBB\n"; // the same size
     enum class Way {
-        OtherStore,       // another store object writes the value
-        InPlace,          // the bytes are rewritten in place and the old times put back
-        Replaced,         // a new file with the old times is renamed over the old one
-        Removed,          // the file is deleted
-        Longer,           // the bytes are rewritten in place, one key more
+        OtherStore, // another store object writes the value
+        InPlace,    // the bytes are rewritten in place and the old times put back
+        Replaced,   // a new file with the old times is renamed over the old one
+        Removed,    // the file is deleted
+        Longer,     // the bytes are rewritten in place, one key more
     };
     struct Case {
         const char *name;
@@ -574,21 +575,22 @@ TEST_F(SettingsStoreTest, AWriteCutShortLeavesTheOldFileAndEveryKey) {
 // Folders and files that an ordinary user may enter and write but not read as settings.
 TEST(SettingsStoreFailure, AnUnreadableFileIsNeverRewrittenFromNothing) {
     const QByteArray original = "[Options]\nWord Wrap=False\n[Personal]\nName=Ann\n";
-    const QFile::Permissions everyone =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     const QFile::Permissions writeOnly = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     enum class Kind {
-        WriteOnlyFile,     // a file no one may read
-        Folder,            // a folder in the place of the file
-        BecameUnreadable,  // read by the store first, then made unreadable by its owner
+        WriteOnlyFile,    // a file no one may read
+        Folder,           // a folder in the place of the file
+        BecameUnreadable, // read by the store first, then made unreadable by its owner
     };
     struct Case {
         const char *name;
         Kind kind;
     };
-    for (const Case &c : {Case{"write-only file", Kind::WriteOnlyFile}, Case{"folder", Kind::Folder},
-                          Case{"became unreadable", Kind::BecameUnreadable}}) {
+    for (const Case &c :
+         {Case{"write-only file", Kind::WriteOnlyFile}, Case{"folder", Kind::Folder},
+          Case{"became unreadable", Kind::BecameUnreadable}}) {
         SCOPED_TRACE(c.name);
         QTemporaryDir top;
         QFile::setPermissions(top.path(), everyone);
@@ -639,8 +641,9 @@ TEST(SettingsStoreFailure, AnUnreadableFileIsNeverRewrittenFromNothing) {
             EXPECT_EQ(FileBytes(path), original);
             EXPECT_EQ(QFile::permissions(path) & everyone, writeOnly);
         }
-        EXPECT_EQ(QDir(top.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  QStringList{"settings.ini"});
+        EXPECT_EQ(
+            QDir(top.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"settings.ini"});
     }
 }
 
