@@ -1,7 +1,5 @@
 #include "core/SettingsFormat.h"
 
-#include <QSet>
-
 namespace tarvane::settings_format {
 
 namespace {
@@ -207,22 +205,6 @@ QByteArray SettingsText::ToBytes() const {
     return text.toUtf8();
 }
 
-// Indexes of the key lines of every header named `foldedSection`, in file order.
-QList<int> SettingsText::PairsOf(const QString &foldedSection) const {
-    QList<int> pairs;
-    bool inside = false;
-    for (int i = 0; i < lines_.size(); ++i) {
-        const Line &line = lines_[i];
-        if (line.kind == Kind::Header)
-            inside = line.folded == foldedSection;
-        else if (line.kind == Kind::BrokenHeader)
-            inside = false;
-        else if (inside && line.kind == Kind::Pair)
-            pairs.append(i);
-    }
-    return pairs;
-}
-
 int SettingsText::LastHeaderOf(const QString &foldedSection) const {
     for (int i = int(lines_.size()) - 1; i >= 0; --i) {
         if (lines_[i].kind == Kind::Header && lines_[i].folded == foldedSection)
@@ -231,43 +213,78 @@ int SettingsText::LastHeaderOf(const QString &foldedSection) const {
     return -1;
 }
 
-std::optional<QString> SettingsText::Value(const QString &section, const QString &key) const {
-    const QString foldedKey = key.toCaseFolded();
-    for (int i : PairsOf(section.toCaseFolded())) {
-        if (lines_[i].folded == foldedKey)
-            return lines_[i].value; // the first of duplicate keys wins
+const SettingsText::Index &SettingsText::Indexed() const {
+    if (index_)
+        return *index_;
+    auto index = std::make_shared<Index>();
+    QList<int> *pairs = nullptr;
+    QHash<QString, int> *keys = nullptr;
+    for (int i = 0; i < lines_.size(); ++i) {
+        const Line &line = lines_[i];
+        if (line.kind == Kind::Header) {
+            pairs = &index->pairs[line.folded];
+            keys = &index->keys[line.folded];
+        } else if (line.kind == Kind::BrokenHeader) {
+            pairs = nullptr;
+            keys = nullptr;
+        } else if (line.kind == Kind::Pair && pairs) {
+            pairs->append(i);
+            if (!keys->contains(line.folded)) // the first of duplicate keys wins
+                keys->insert(line.folded, i);
+        }
     }
-    return std::nullopt;
+    index_ = std::move(index);
+    return *index_;
+}
+
+std::optional<QString> SettingsText::Value(const QString &section, const QString &key) const {
+    const Index &index = Indexed();
+    const auto keys = index.keys.constFind(section.toCaseFolded());
+    if (keys == index.keys.cend())
+        return std::nullopt;
+    const auto line = keys->constFind(key.toCaseFolded());
+    if (line == keys->cend())
+        return std::nullopt;
+    return lines_[*line].value;
 }
 
 SettingList SettingsText::Section(const QString &section) const {
     SettingList pairs;
-    QSet<QString> seen;
-    for (int i : PairsOf(section.toCaseFolded())) {
-        const Line &line = lines_[i];
-        if (!seen.contains(line.folded)) { // the first of duplicate keys wins
-            seen.insert(line.folded);
-            pairs.append({line.name, line.value});
-        }
+    const Index &index = Indexed();
+    const QString folded = section.toCaseFolded();
+    const auto keys = index.keys.constFind(folded);
+    if (keys == index.keys.cend())
+        return pairs;
+    for (int i : index.pairs.value(folded)) {
+        if (keys->value(lines_[i].folded) == i) // the first of duplicate keys wins
+            pairs.append({lines_[i].name, lines_[i].value});
     }
     return pairs;
 }
 
-void SettingsText::Set(const QString &section, const QString &key, const QString &value) {
+bool SettingsText::Set(const QString &section, const QString &key, const QString &value) {
     const QString foldedSection = section.toCaseFolded();
-    const QString foldedKey = key.toCaseFolded();
-    const QList<int> pairs = PairsOf(foldedSection);
-    for (int i : pairs) {
-        if (lines_[i].folded == foldedKey) {
-            lines_[i] = PairLine(lines_[i].name, value); // keeps the first spelling
-            return;
+    const Index &index = Indexed();
+    const auto keys = index.keys.constFind(foldedSection);
+    if (keys != index.keys.cend()) {
+        const auto found = keys->constFind(key.toCaseFolded());
+        if (found != keys->cend()) {
+            Line &line = lines_[*found];
+            if (line.value == value)
+                return false;
+            // Keeps the first spelling of the key. No line moves, so the index stays right.
+            line = PairLine(line.name, value);
+            return true;
         }
     }
+    const QList<int> pairs = index.pairs.value(foldedSection);
     const int after = pairs.isEmpty() ? LastHeaderOf(foldedSection) : pairs.back();
+    index_.reset();
     if (after >= 0)
         lines_.insert(after + 1, PairLine(key, value));
     else
         AppendSection(section, key, value);
+    return true;
 }
 
 void SettingsText::AppendSection(const QString &section, const QString &key, const QString &value) {
@@ -295,6 +312,7 @@ bool SettingsText::RemoveSection(const QString &section) {
             kept.append(line);
     }
     lines_ = kept;
+    index_.reset();
     return removed;
 }
 

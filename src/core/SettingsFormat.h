@@ -21,9 +21,11 @@
 #include "core/SettingsStore.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
 
 namespace tarvane::settings_format {
@@ -40,7 +42,8 @@ public:
 
     std::optional<QString> Value(const QString &section, const QString &key) const;
     SettingList Section(const QString &section) const;
-    void Set(const QString &section, const QString &key, const QString &value);
+    // False when the key already holds that value.
+    bool Set(const QString &section, const QString &key, const QString &value);
     // False when there was no such section.
     bool RemoveSection(const QString &section);
 
@@ -57,11 +60,19 @@ private:
     static Line ParseLine(const QString &raw);
     static Line PairLine(const QString &key, const QString &value);
     static Line HeaderLine(const QString &section);
-    QList<int> PairsOf(const QString &foldedSection) const;
+    // Where the keys of each section are, by folded names; made by the first lookup after a
+    // parse or a change, so that looking up many keys of a big file stays fast.
+    struct Index {
+        QHash<QString, QList<int>> pairs;         // the key lines of a section, in file order
+        QHash<QString, QHash<QString, int>> keys; // the first line of each key of a section
+    };
+    const Index &Indexed() const;
+
     int LastHeaderOf(const QString &foldedSection) const;
     void AppendSection(const QString &section, const QString &key, const QString &value);
 
     QList<Line> lines_;
+    mutable std::shared_ptr<const Index> index_; // shared by copies until one of them changes
 };
 
 } // namespace tarvane::settings_format

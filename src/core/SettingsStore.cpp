@@ -1,16 +1,17 @@
 #include "core/SettingsStore.h"
 
+#include "core/FileBytes.h"
 #include "core/SettingsFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QtDebug>
+#include <cerrno>
 #include <chrono>
-#include <functional>
-#include <optional>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace tarvane {
 
@@ -22,61 +23,48 @@ namespace {
 constexpr auto kStaleLockTime = std::chrono::seconds(10);
 constexpr int kLockWaitMs = 5000;
 
-// The file's bytes, "" when it does not exist, nullopt when it exists but cannot be read.
-std::optional<QByteArray> ReadFileBytes(const QString &path) {
-    QFile file(path);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+// File systems stamp a change with a coarse clock (a few milliseconds, two seconds on some),
+// so a file changed again right after it was read may keep its times. A file whose last
+// change lies further back than this when it is read will show any later change.
+constexpr qint64 kSettleNs = qint64(3) * 1000 * 1000 * 1000;
+
+// What tells one version of the file from another without reading it.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0; // moves on with every write, rename or permission change
+
+    bool operator==(const FileStamp &) const = default;
+};
+
+qint64 Nanoseconds(const timespec &time) {
+    return qint64(time.tv_sec) * 1000 * 1000 * 1000 + time.tv_nsec;
 }
 
-SettingsText LoadText(const QString &path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes)
-        qWarning("Settings: cannot read %s", qPrintable(path));
-    return SettingsText::Parse(bytes.value_or(QByteArray()));
+qint64 NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
 }
 
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qWarning("Settings: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning("Settings: cannot replace %s: %s", qPrintable(path),
-                 qPrintable(file.errorString()));
-        return false;
-    }
-    return true;
-}
+enum class FileState { Missing, Unreadable, Regular };
 
-// Under the file's lock: re-reads the file, lets `change` edit it and, when it reports a
-// change, writes the whole file to a temporary file and renames it over the old one.
-void ChangeFile(const QString &path, const std::function<bool(SettingsText &)> &change) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qWarning("Settings: cannot make the folder of %s", qPrintable(path));
-        return;
+FileState StatFile(const QString &path, FileStamp &stamp) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        // A link to nowhere is not taken for a missing file: writing would make its target.
+        const bool missing =
+            (errno == ENOENT || errno == ENOTDIR) && (::lstat(name.constData(), &info) != 0);
+        return missing ? FileState::Missing : FileState::Unreadable;
     }
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockTime);
-    if (!lock.tryLock(kLockWaitMs)) {
-        qWarning("Settings: cannot lock %s (error %d); the change is not saved", qPrintable(path),
-                 int(lock.error()));
-        return;
-    }
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        // Rewriting from nothing would throw away every other setting.
-        qWarning("Settings: cannot read %s; the change is not saved", qPrintable(path));
-        return;
-    }
-    SettingsText text = SettingsText::Parse(*bytes);
-    if (change(text))
-        WriteFileAtomically(path, text.ToBytes());
+    if (!S_ISREG(info.st_mode))
+        return FileState::Unreadable;
+    stamp = {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim),
+             Nanoseconds(info.st_ctim)};
+    return FileState::Regular;
 }
 
 QString ConfigHome() {
@@ -88,6 +76,38 @@ QString ConfigHome() {
 
 } // namespace
 
+// One parse of the file and what it was parsed from.
+struct SettingsStore::Snapshot {
+    FileStamp stamp;
+    // The file's last change was settled when it was read (see kSettleNs): while the stamp
+    // stays the same, so do the bytes. Otherwise the bytes are read and compared again.
+    bool settled = false;
+    QByteArray bytes;
+    SettingsText text;
+};
+
+// ---- SettingsEdit -----------------------------------------------------------------------
+
+std::optional<QString> SettingsEdit::FindSetting(const QString &section, const QString &key) const {
+    return text_.Value(section, key);
+}
+
+SettingList SettingsEdit::ReadSection(const QString &section) const {
+    return text_.Section(section);
+}
+
+void SettingsEdit::WriteSetting(const QString &section, const QString &key, const QString &value) {
+    if (text_.Set(section, key, value))
+        changed_ = true;
+}
+
+void SettingsEdit::DeleteSection(const QString &section) {
+    if (text_.RemoveSection(section))
+        changed_ = true;
+}
+
+// ---- SettingsStore ----------------------------------------------------------------------
+
 SettingsStore::SettingsStore(QString filePath) : path_(std::move(filePath)) {}
 
 QString SettingsStore::defaultFilePath() {
@@ -97,26 +117,111 @@ QString SettingsStore::defaultFilePath() {
     return ConfigHome() + QStringLiteral("/Tarvane Web Editor/settings.ini");
 }
 
-QString SettingsStore::ReadSetting(const QString &section, const QString &key,
-                                   const QString &defaultValue) const {
-    return LoadText(path_).Value(section, key).value_or(defaultValue);
+std::shared_ptr<const SettingsStore::Snapshot> SettingsStore::Load() const {
+    static const auto kEmpty = std::make_shared<const Snapshot>();
+    const qint64 now = NowNs(); // before looking, so that the file cannot be newer
+    FileStamp stamp;
+    switch (StatFile(path_, stamp)) {
+    case FileState::Missing:
+        cache_.reset();
+        return kEmpty;
+    case FileState::Unreadable:
+        cache_.reset();
+        return nullptr;
+    case FileState::Regular:
+        break;
+    }
+    if (cache_ && cache_->settled && cache_->stamp == stamp)
+        return cache_;
+
+    // Read after the stamp was taken: the bytes are at least as new as the stamp, and a
+    // change after it moves the stamp on.
+    std::optional<QByteArray> bytes = ReadFileBytes(path_);
+    if (!bytes) {
+        cache_.reset();
+        return nullptr;
+    }
+    auto fresh = std::make_shared<Snapshot>();
+    fresh->stamp = stamp;
+    fresh->settled = now - stamp.changedNs > kSettleNs;
+    if (cache_ && cache_->bytes == *bytes) {
+        fresh->bytes = cache_->bytes;
+        fresh->text = cache_->text;
+    } else {
+        fresh->bytes = std::move(*bytes);
+        fresh->text = SettingsText::Parse(fresh->bytes);
+    }
+    cache_ = std::move(fresh);
+    return cache_;
 }
 
-void SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &value) {
-    ChangeFile(path_, [&](SettingsText &text) {
-        if (text.Value(section, key) == value)
-            return false;
-        text.Set(section, key, value);
-        return true;
-    });
+std::optional<QString> SettingsStore::FindSetting(const QString &section,
+                                                  const QString &key) const {
+    const std::shared_ptr<const Snapshot> file = Load();
+    if (!file) {
+        qWarning("Settings: cannot read %s", qPrintable(path_));
+        return std::nullopt;
+    }
+    return file->text.Value(section, key);
 }
 
 SettingList SettingsStore::ReadSection(const QString &section) const {
-    return LoadText(path_).Section(section);
+    const std::shared_ptr<const Snapshot> file = Load();
+    if (!file) {
+        qWarning("Settings: cannot read %s", qPrintable(path_));
+        return {};
+    }
+    return file->text.Section(section);
 }
 
-void SettingsStore::DeleteSection(const QString &section) {
-    ChangeFile(path_, [&](SettingsText &text) { return text.RemoveSection(section); });
+// Under the file's lock: reads the file afresh, lets `change` edit it and, when something
+// changed, replaces the file as a whole (the old one stays until the new one is complete).
+bool SettingsStore::Change(const SettingsChange &change) {
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        qWarning("Settings: cannot make the folder of %s", qPrintable(path_));
+        return false;
+    }
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockTime);
+    if (!lock.tryLock(kLockWaitMs)) {
+        qWarning("Settings: cannot lock %s (error %d); the change is not saved", qPrintable(path_),
+                 int(lock.error()));
+        return false;
+    }
+    const std::shared_ptr<const Snapshot> file = Load();
+    if (!file) {
+        // Rewriting from nothing would throw away every other setting.
+        qWarning("Settings: cannot read %s; the change is not saved", qPrintable(path_));
+        return false;
+    }
+    SettingsText text = file->text;
+    SettingsEdit edit(text);
+    change(edit);
+    if (!edit.changed())
+        return true;
+    QByteArray bytes = text.ToBytes();
+    if (!WriteFileAtomically(path_, bytes)) {
+        qWarning("Settings: cannot replace %s; the change is not saved", qPrintable(path_));
+        return false;
+    }
+    // Still under the lock, so the file on disk is the one just written.
+    auto written = std::make_shared<Snapshot>();
+    if (StatFile(path_, written->stamp) == FileState::Regular) {
+        written->bytes = std::move(bytes);
+        written->text = std::move(text);
+        cache_ = std::move(written);
+    } else {
+        cache_.reset();
+    }
+    return true;
+}
+
+bool SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &value) {
+    return Change([&](SettingsEdit &edit) { edit.WriteSetting(section, key, value); });
+}
+
+bool SettingsStore::DeleteSection(const QString &section) {
+    return Change([&](SettingsEdit &edit) { edit.DeleteSection(section); });
 }
 
 SettingsStore &Settings() {
@@ -133,16 +238,20 @@ QString ReadSetting(const QString &section, const QString &key, const QString &d
     return Settings().ReadSetting(section, key, defaultValue);
 }
 
-void WriteSetting(const QString &section, const QString &key, const QString &value) {
-    Settings().WriteSetting(section, key, value);
+bool WriteSetting(const QString &section, const QString &key, const QString &value) {
+    return Settings().WriteSetting(section, key, value);
 }
 
 SettingList ReadSection(const QString &section) {
     return Settings().ReadSection(section);
 }
 
-void DeleteSection(const QString &section) {
-    Settings().DeleteSection(section);
+bool DeleteSection(const QString &section) {
+    return Settings().DeleteSection(section);
+}
+
+bool ChangeSettings(const SettingsChange &change) {
+    return Settings().Change(change);
 }
 
 } // namespace tarvane

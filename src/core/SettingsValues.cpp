@@ -59,19 +59,19 @@ QString SingleText(double value) {
 }
 
 bool ReadBool(const QString &section, const QString &key, bool defaultValue) {
-    return TextToBool(ReadSetting(section, key, BoolText(defaultValue)), defaultValue);
+    return Settings().ReadBool(section, key, defaultValue);
 }
 
 int ReadInt(const QString &section, const QString &key, int defaultValue) {
-    return TextToInt(ReadSetting(section, key, QString::number(defaultValue)), defaultValue);
+    return Settings().ReadInt(section, key, defaultValue);
 }
 
-void WriteBool(const QString &section, const QString &key, bool value) {
-    WriteSetting(section, key, BoolText(value));
+bool WriteBool(const QString &section, const QString &key, bool value) {
+    return WriteSetting(section, key, BoolText(value));
 }
 
-void WriteInt(const QString &section, const QString &key, int value) {
-    WriteSetting(section, key, QString::number(value));
+bool WriteInt(const QString &section, const QString &key, int value) {
+    return WriteSetting(section, key, QString::number(value));
 }
 
 } // namespace tarvane

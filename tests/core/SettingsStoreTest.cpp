@@ -3,9 +3,20 @@
 #include "support/ChildProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -170,6 +181,49 @@ TEST_F(SettingsStoreTest, HandWrittenFilesAreRead) {
     }
 }
 
+TEST_F(SettingsStoreTest, ABatchOnAHandWrittenFileChangesTheRightLines) {
+    struct Edit {
+        QString section, key, value;
+    };
+    struct Case {
+        QByteArray file;
+        QList<Edit> edits;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        // The first of two headers of a section holds the key; a new key goes after the
+        // section's last key, in its last header.
+        {"[S]\nK=first\n[T]\nA=1\n[s]\nk=second\nL=2\n",
+         {{"S", "K", "one"}, {"S", "M", "3"}, {"s", "k", "uno"}, {"T", "B", "2"}},
+         "[S]\nK=uno\n[T]\nA=1\nB=2\n[s]\nk=second\nL=2\nM=3\n"},
+        // A header without keys takes the new key right after it; hand-written spacing of
+        // the lines that do not change stays.
+        {"; mine\n[Empty]\n\n[Other]\n  X = 1  \n",
+         {{"Empty", "A", "a"}, {"Other", "Y", "2"}, {"Empty", "B", "b"}, {"Other", "X", "1"}},
+         "; mine\n[Empty]\nA=a\nB=b\n\n[Other]\n  X = 1  \nY=2\n"},
+        // Keys after an unclosed header belong to no section; the section is added at the end.
+        {"[Broken\nK=lost\n", {{"Broken", "K", "new"}}, "[Broken\nK=lost\n\n[Broken]\nK=new\n"},
+    };
+    for (const Case &c : cases) {
+        WriteBytes(path, c.file);
+        EXPECT_TRUE(store.Change([&](SettingsEdit &edit) {
+            for (const Edit &e : c.edits) {
+                edit.WriteSetting(e.section, e.key, e.value);
+                EXPECT_EQ(edit.ReadSetting(e.section, e.key, "missing"), e.value);
+            }
+            QHash<QString, QString> last; // the value each key holds after all the edits
+            for (const Edit &e : c.edits)
+                last[(e.section + u'/' + e.key).toCaseFolded()] = e.value;
+            for (const Edit &e : c.edits) {
+                EXPECT_EQ(edit.FindSetting(e.section, e.key),
+                          last.value((e.section + u'/' + e.key).toCaseFolded()))
+                    << e.key.toStdString();
+            }
+        }));
+        EXPECT_EQ(FileBytes(path), c.expected) << c.file.data();
+    }
+}
+
 TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsAndStillTakesWrites) {
     QByteArray junk("\x00\x01\xff\xfe\x80garbage\x00[=]\xc3\x28\n", 18);
     for (int i = 0; i < 256; ++i)
@@ -232,6 +286,230 @@ TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceKeepEveryKey) {
     EXPECT_FALSE(QFile::exists(path + ".lock"));
 }
 
+TEST_F(SettingsStoreTest, ABatchSeesTheFileAsItIsAndItsOwnChanges) {
+    store.WriteSetting("Recent Files", "RecentFile1", "/one.html");
+    store.WriteSetting("Recent Files", "RecentFile2", "/two.html");
+    store.WriteSetting("WWWBrowsers", "Browser1", "old");
+    SettingsStore other(path); // has read nothing yet
+    other.WriteSetting("Personal", "Name", "Ann");
+
+    bool ran = false;
+    const bool saved = store.Change([&](SettingsEdit &edit) {
+        ran = true;
+        EXPECT_EQ(edit.ReadSetting("Personal", "Name"), "Ann") << "read under the lock";
+        // Shift the recent files down and put a new one first, as File Open does.
+        for (int j = 2; j >= 1; --j) {
+            const QString value =
+                edit.ReadSetting("Recent Files", QStringLiteral("RecentFile%1").arg(j));
+            edit.WriteSetting("Recent Files", QStringLiteral("RecentFile%1").arg(j + 1), value);
+        }
+        edit.WriteSetting(setting::RecentFile(1), QStringLiteral("/new.html"));
+        EXPECT_EQ(edit.ReadSetting(setting::RecentFile(2)), "/one.html");
+        edit.DeleteSection("WWWBrowsers");
+        EXPECT_TRUE(edit.ReadSection("wwwbrowsers").isEmpty());
+        edit.WriteSetting("WWWBrowsers", "Browser1", "new");
+        edit.WriteBool("Options", "Word Wrap", false);
+        EXPECT_FALSE(edit.ReadSetting(setting::WordWrap));
+        EXPECT_TRUE(edit.changed());
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(ran);
+
+    for (SettingsStore *reader : {&store, &other}) {
+        const SettingList recent{{"RecentFile1", "/new.html"},
+                                 {"RecentFile2", "/one.html"},
+                                 {"RecentFile3", "/two.html"}};
+        EXPECT_EQ(reader->ReadSection("Recent Files"), recent);
+        const SettingList browsers{{"Browser1", "new"}};
+        EXPECT_EQ(reader->ReadSection("WWWBrowsers"), browsers);
+        EXPECT_EQ(reader->ReadSetting("Personal", "Name"), "Ann");
+        EXPECT_FALSE(reader->ReadSetting(setting::WordWrap));
+    }
+}
+
+TEST_F(SettingsStoreTest, ABatchThatChangesNothingLeavesTheFileAlone) {
+    const auto writeSame = [](SettingsEdit &edit) {
+        edit.WriteSetting("Options", "Word Wrap", "False");
+        edit.WriteInt("Options", "Window_State", 2);
+        edit.DeleteSection("No Such Section");
+        EXPECT_FALSE(edit.changed());
+    };
+    // No file: nothing is made.
+    EXPECT_TRUE(store.Change([](SettingsEdit &edit) { edit.DeleteSection("Options"); }));
+    EXPECT_FALSE(QFile::exists(path));
+
+    ASSERT_TRUE(store.Change([](SettingsEdit &edit) {
+        edit.WriteSetting("Options", "Word Wrap", "False");
+        edit.WriteSetting("Options", "Window_State", "2");
+    }));
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+    EXPECT_TRUE(store.Change(writeSame));
+    EXPECT_TRUE(SettingsStore(path).Change(writeSame));
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+TEST_F(SettingsStoreTest, TwoProcessesCountingInBatchesLoseNoStep) {
+    // Each step reads the counter and writes it back one higher: without one lock around
+    // the read and the write, the two processes would overwrite each other's steps.
+    constexpr int kSteps = 60;
+    pid_t children[2];
+    for (pid_t &child : children) {
+        child = fork();
+        if (child == 0) {
+            SettingsStore mine(path);
+            for (int i = 0; i < kSteps; ++i) {
+                const bool saved = mine.Change([](SettingsEdit &edit) {
+                    edit.WriteInt("Count", "Steps", edit.ReadInt("Count", "Steps", 0) + 1);
+                    edit.WriteInt("Count", QStringLiteral("Pid%1").arg(getpid()), 1);
+                });
+                if (!saved)
+                    _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(store.ReadInt("Count", "Steps", 0), 2 * kSteps);
+    EXPECT_EQ(store.ReadSection("Count").size(), 3);
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
+TEST_F(SettingsStoreTest, AReaderNeverSeesHalfABatch) {
+    constexpr int kBatches = 40;
+    constexpr int kKeys = 8;
+    const pid_t writer = fork();
+    if (writer == 0) {
+        SettingsStore mine(path);
+        for (int batch = 1; batch <= kBatches; ++batch) {
+            mine.Change([&](SettingsEdit &edit) {
+                for (int key = 0; key < kKeys; ++key)
+                    edit.WriteInt("Placement", QStringLiteral("Key%1").arg(key), batch);
+            });
+        }
+        _exit(0);
+    }
+    // One store object reads all along, so its kept parse is put to the test too.
+    int mixed = 0;
+    int status = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) {
+        QSet<QString> values;
+        for (const SettingPair &pair : store.ReadSection("Placement"))
+            values.insert(pair.second);
+        if (values.size() > 1)
+            ++mixed;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(mixed, 0);
+    const SettingList last = store.ReadSection("Placement");
+    ASSERT_EQ(last.size(), kKeys);
+    for (const SettingPair &pair : last)
+        EXPECT_EQ(pair.second, QString::number(kBatches)) << pair.first.toStdString();
+}
+
+// Gives `path` the access and modification times in `times`.
+void SetTimes(const QString &path, const struct stat &times) {
+    const timespec both[2] = {times.st_atim, times.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), both, 0), 0);
+}
+
+struct stat StatOf(const QString &path) {
+    struct stat info {};
+    stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// A store keeps its parse of the file; whatever another writer does to the file must show
+// in its next read, both right after the file was written (when the file system's times
+// may not have moved on yet) and when the file had been left alone for a while.
+TEST(SettingsStoreReading, AChangeByAnotherWriterIsSeenByAStoreThatReadTheFile) {
+    const QByteArray before = "[Options]\nWord Wrap=AAAA\n";
+    const QByteArray after = "[Options]\nWord Wrap=BBBB\n"; // the same size
+    enum class Way {
+        OtherStore, // another store object writes the value
+        InPlace,    // the bytes are rewritten in place and the old times put back
+        Replaced,   // a new file with the old times is renamed over the old one
+        Removed,    // the file is deleted
+        Longer,     // the bytes are rewritten in place, one key more
+    };
+    struct Case {
+        const char *name;
+        Way way;
+        QString expected;
+        int keys; // in the section afterwards
+    };
+    const Case cases[] = {
+        {"another store", Way::OtherStore, "BBBB", 1},
+        {"rewritten in place, same size and times", Way::InPlace, "BBBB", 1},
+        {"replaced, same size and times", Way::Replaced, "BBBB", 1},
+        {"removed", Way::Removed, "default", 0},
+        {"rewritten longer", Way::Longer, "BBBB", 2},
+    };
+    const auto change = [&](const Case &c, const QString &path) {
+        const struct stat old = StatOf(path);
+        switch (c.way) {
+        case Way::OtherStore:
+            EXPECT_TRUE(SettingsStore(path).WriteSetting("Options", "Word Wrap", "BBBB"));
+            break;
+        case Way::InPlace:
+        case Way::Longer: {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite)); // no truncation: the same file
+            file.write(c.way == Way::Longer ? after + "Other=1\n" : after);
+            file.close();
+            if (c.way == Way::InPlace)
+                SetTimes(path, old);
+            break;
+        }
+        case Way::Replaced:
+            WriteBytes(path + ".new", after);
+            SetTimes(path + ".new", old);
+            ASSERT_EQ(rename(QFile::encodeName(path + ".new").constData(),
+                             QFile::encodeName(path).constData()),
+                      0);
+            break;
+        case Way::Removed:
+            ASSERT_TRUE(QFile::remove(path));
+            break;
+        }
+    };
+
+    QTemporaryDir dir;
+    const auto pathOf = [&](const Case &c, bool settled) {
+        return dir.filePath(QStringLiteral("%1-%2.ini").arg(int(c.way)).arg(settled));
+    };
+    for (const Case &c : cases) {
+        for (bool settled : {false, true})
+            WriteBytes(pathOf(c, settled), before);
+    }
+    QElapsedTimer sinceWritten;
+    sinceWritten.start();
+
+    for (bool settled : {false, true}) {
+        if (settled) {
+            // Long enough for the files' change times to lie safely in the past.
+            QThread::msleep(qMax<qint64>(0, 3500 - sinceWritten.elapsed()));
+        }
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (settled ? ", settled" : ", just written"));
+            const QString path = pathOf(c, settled);
+            SettingsStore store(path);
+            ASSERT_EQ(store.ReadSetting("Options", "Word Wrap"), "AAAA");
+            ASSERT_EQ(store.ReadSetting("Options", "Word Wrap"), "AAAA"); // from what it kept
+            change(c, path);
+            EXPECT_EQ(store.ReadSetting("Options", "Word Wrap", "default"), c.expected);
+            EXPECT_EQ(store.ReadSection("Options").size(), c.keys);
+        }
+    }
+}
+
 TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {
     QTemporaryDir top;
     QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -249,9 +527,14 @@ TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             return 77;
         SettingsStore store(path);
-        store.WriteSetting("Options", "Uppercase", "False");
-        store.WriteSetting("Other", "Key", "Value");
-        store.DeleteSection("Options");
+        const bool saved[] = {
+            store.WriteSetting("Options", "Uppercase", "False"),
+            store.WriteSetting("Other", "Key", "Value"),
+            store.DeleteSection("Options"),
+            store.Change([](SettingsEdit &edit) { edit.WriteSetting("Other", "Key", "Value"); }),
+        };
+        if (std::find(std::begin(saved), std::end(saved), true) != std::end(saved))
+            return 2;
         return store.ReadSetting("Options", "Uppercase") == "True" ? 0 : 1;
     });
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -260,6 +543,108 @@ TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+}
+
+TEST_F(SettingsStoreTest, AWriteCutShortLeavesTheOldFileAndEveryKey) {
+    // Far above the size limit of the child, so that every new file would be cut short.
+    QByteArray before = "[Recent Files]\n";
+    for (int i = 0; i < 200; ++i)
+        before += QStringLiteral("RecentFile%1=/home/ann/pages/page%1.html\n").arg(i).toUtf8();
+    WriteBytes(path, before);
+
+    const int exitCode = RunInChild([&] {
+        signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
+        const rlimit limit{1024, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        SettingsStore child(path);
+        if (child.WriteSetting("Options", "Word Wrap", "False") ||
+            child.WriteSetting("Recent Files", "RecentFile0", "changed"))
+            return 3;
+        return 0;
+    });
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(FileBytes(path), before);
+    SettingsStore fresh(path);
+    EXPECT_EQ(fresh.ReadSection("Recent Files").size(), 200);
+    EXPECT_EQ(fresh.ReadSetting("Recent Files", "RecentFile199"), "/home/ann/pages/page199.html");
+    EXPECT_EQ(fresh.ReadSetting("Options", "Word Wrap", "missing"), "missing");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+}
+
+// Folders and files that an ordinary user may enter and write but not read as settings.
+TEST(SettingsStoreFailure, AnUnreadableFileIsNeverRewrittenFromNothing) {
+    const QByteArray original = "[Options]\nWord Wrap=False\n[Personal]\nName=Ann\n";
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions writeOnly = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    enum class Kind {
+        WriteOnlyFile,    // a file no one may read
+        Folder,           // a folder in the place of the file
+        BecameUnreadable, // read by the store first, then made unreadable by its owner
+    };
+    struct Case {
+        const char *name;
+        Kind kind;
+    };
+    for (const Case &c :
+         {Case{"write-only file", Kind::WriteOnlyFile}, Case{"folder", Kind::Folder},
+          Case{"became unreadable", Kind::BecameUnreadable}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir top;
+        QFile::setPermissions(top.path(), everyone);
+        const QString path = top.filePath("settings.ini");
+        if (c.kind == Kind::Folder) {
+            ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+            QFile::setPermissions(path, everyone);
+        } else {
+            WriteBytes(path, original);
+            QFile::setPermissions(path, c.kind == Kind::WriteOnlyFile ? writeOnly : everyone);
+            if (c.kind == Kind::BecameUnreadable && geteuid() == 0) {
+                ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            }
+        }
+
+        // root may read anything, so the attempt runs as an ordinary user.
+        const int exitCode = RunInChild([&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return 77;
+            SettingsStore store(path);
+            if (c.kind == Kind::BecameUnreadable) {
+                if (store.ReadSetting("Options", "Word Wrap") != "False")
+                    return 1;
+                if (chmod(QFile::encodeName(path).constData(), 0222) != 0)
+                    return 2;
+            }
+            if (store.ReadSetting("Options", "Word Wrap", "default") != "default")
+                return 3;
+            bool changeRan = false;
+            const bool saved[] = {
+                store.WriteSetting("Options", "Uppercase", "True"),
+                store.WriteSetting("New Section", "Key", "Value"),
+                store.DeleteSection("Personal"),
+                store.Change([&](SettingsEdit &) { changeRan = true; }),
+            };
+            if (std::find(std::begin(saved), std::end(saved), true) != std::end(saved))
+                return 4;
+            return changeRan ? 5 : 0;
+        });
+        if (exitCode == 77)
+            GTEST_SKIP() << "cannot drop root rights";
+        EXPECT_EQ(exitCode, 0);
+        if (c.kind == Kind::Folder) {
+            EXPECT_TRUE(QFileInfo(path).isDir());
+            EXPECT_EQ(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{"inside"});
+        } else {
+            EXPECT_EQ(FileBytes(path), original);
+            EXPECT_EQ(QFile::permissions(path) & everyone, writeOnly);
+        }
+        EXPECT_EQ(
+            QDir(top.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"settings.ini"});
+    }
 }
 
 class ScopedEnv {
@@ -324,6 +709,18 @@ TEST(SettingsStoreGlobal, SetSettingsFileRedirectsEveryShorthand) {
     EXPECT_EQ(ReadInt("Colors", "ViewBlue", 128), 128);
     DeleteSection("Colors");
     EXPECT_TRUE(ReadSection("Colors").isEmpty());
+
+    // The typed shorthands and batches go to the same file.
+    EXPECT_EQ(ReadSetting(setting::ViewBlue), 128);
+    EXPECT_TRUE(WriteSetting(setting::ViewBlue, 7));
+    EXPECT_TRUE(ChangeSettings([](SettingsEdit &edit) {
+        edit.WriteSetting(setting::WindowLeft, edit.ReadSetting(setting::ViewBlue) + 1);
+        edit.WriteSetting(setting::FontName, QStringLiteral("Courier"));
+    }));
+    EXPECT_EQ(ReadInt("Options", "Window_Left", 0), 8);
+    EXPECT_EQ(FindSetting(setting::FontName), "Courier");
+    EXPECT_EQ(ReadSetting(setting::WindowHeight, QSize(100, 1000)), 800);
+    EXPECT_EQ(SettingsStore(dir.filePath("two.ini")).ReadSetting(setting::ViewBlue), 7);
     SetSettingsFile(SettingsStore::defaultFilePath());
 }
 
