@@ -6,6 +6,7 @@
 #include "platform/QtMessageService.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScriptedMessages.h"
+#include "support/Unscripted.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,6 +83,7 @@ TEST(ScriptedMessagesTest, AnswersInOrderAndRecordsExactWording) {
 TEST(ScriptedMessagesTest, EmptyQueueGivesDefaultAndIsMarkedUnexpected) {
     ScriptedMessages messages;
     ScopedMessageService use(messages);
+    test::CatchUnscripted unscripted;
     messages.defaultAnswer = MsgAnswer::Yes;
     EXPECT_EQ(Messages().MsgBox("x", MsgButtons::YesNo, MsgIcon::None, "t"), MsgAnswer::Yes);
     EXPECT_EQ(Messages().InputBox("p", "t"), std::nullopt);
@@ -89,6 +91,59 @@ TEST(ScriptedMessagesTest, EmptyQueueGivesDefaultAndIsMarkedUnexpected) {
     EXPECT_TRUE(messages.calls[0].unexpected);
     EXPECT_TRUE(messages.calls[1].unexpected);
     EXPECT_TRUE(messages.AnyUnexpected());
+    // The default answers the question; the input box has none and fails the test.
+    ASSERT_EQ(unscripted.reports.size(), 1);
+    EXPECT_TRUE(unscripted.reports[0].contains("input box \"t\": \"p\"")) << unscripted.reports[0].toStdString();
+}
+
+TEST(ScriptedMessagesTest, OkOnlyNoticesNeedNoAnswerButAreRecorded) {
+    const MsgIcon icons[] = {MsgIcon::None, MsgIcon::Critical, MsgIcon::Question,
+                             MsgIcon::Exclamation, MsgIcon::Information};
+    for (MsgIcon icon : icons) {
+        SCOPED_TRACE(int(icon));
+        ScriptedMessages messages;
+        ScopedMessageService use(messages);
+        test::CatchUnscripted unscripted;
+        messages.PushAnswer(MsgAnswer::No);
+
+        EXPECT_EQ(Messages().MsgBox("Search text not found.", MsgButtons::Ok, icon, "Find"),
+                  MsgAnswer::Ok);
+        // The answer queued is still there for the question that follows.
+        EXPECT_EQ(messages.answers.size(), 1);
+        EXPECT_EQ(Messages().MsgBox("Save?", MsgButtons::YesNo, icon, "Save"), MsgAnswer::No);
+        EXPECT_EQ(Messages().MsgBox("Done.", MsgButtons::Ok, icon, "Find"), MsgAnswer::Ok);
+
+        ASSERT_EQ(messages.calls.size(), 3);
+        EXPECT_EQ(messages.calls[0].title, "Find");
+        EXPECT_EQ(messages.calls[0].icon, icon);
+        EXPECT_EQ(messages.NoticeTexts(), (QStringList{"Search text not found.", "Done."}));
+        EXPECT_FALSE(messages.AnyUnexpected());
+        EXPECT_TRUE(unscripted.reports.isEmpty());
+    }
+}
+
+TEST(ScriptedMessagesTest, EveryQuestionWithoutAnAnswerFailsTheTest) {
+    const MsgButtons questions[] = {MsgButtons::OkCancel, MsgButtons::YesNo,
+                                    MsgButtons::YesNoCancel, MsgButtons::RetryCancel,
+                                    MsgButtons::AbortRetryIgnore};
+    for (MsgButtons buttons : questions) {
+        SCOPED_TRACE(int(buttons));
+        ScriptedMessages messages;
+        ScopedMessageService use(messages);
+        test::CatchUnscripted unscripted;
+        Messages().MsgBox("Replace existing file?", buttons, MsgIcon::Exclamation, "Save As");
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_TRUE(messages.calls[0].unexpected);
+        EXPECT_TRUE(messages.AnyUnexpected());
+        ASSERT_EQ(unscripted.reports.size(), 1);
+        EXPECT_TRUE(unscripted.reports[0].contains("\"Save As\": \"Replace existing file?\""));
+    }
+    ScriptedMessages messages;
+    ScopedMessageService use(messages);
+    test::CatchUnscripted unscripted;
+    messages.defaultInput = QStringLiteral("typed");
+    EXPECT_EQ(Messages().InputBox("Name:", "Add Browser"), QStringLiteral("typed"));
+    EXPECT_EQ(unscripted.reports.size(), 1);
 }
 
 TEST(ScriptedMessagesTest, ScopesRestoreThePreviousService) {
