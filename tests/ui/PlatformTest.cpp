@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -308,6 +309,101 @@ TEST(QtMessageServiceTest, InputBoxGivesTextOrNothingOnCancel) {
 
     AnswerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
     EXPECT_EQ(service.InputBox("Folder name:", "New Folder", "pages"), std::nullopt);
+}
+
+// Where a box opens: above the window that asked, on top when that one stays on top.
+TEST(QtMessageServiceTest, BoxesShowAboveTheWindowThatAsked) {
+    QWidget main;
+    main.setWindowTitle("main frame");
+    main.resize(600, 400);
+    main.show();
+    SetDialogParent(&main);
+
+    QDialog find(&main); // the find dialog: not modal, on top of the frame
+    find.setWindowTitle("Find");
+    find.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QDialog wizard(&main); // a wizard, modal
+    wizard.setWindowTitle("Page Wizard");
+    wizard.setWindowModality(Qt::ApplicationModal);
+    QWidget other; // another top-level window
+    other.setWindowTitle("other");
+
+    const struct {
+        const char *name;
+        QWidget *active; // made the active window; nullptr: none
+        QWidget *modal;  // shown modally; nullptr: none
+        QWidget *parent; // the box's parent
+        bool onTop;
+    } cases[] = {
+        {"StayOnTopDialogActive", &find, nullptr, &find, true},
+        {"ModalDialogOverAStayOnTopOne", &find, &wizard, &wizard, false},
+        {"OtherWindowActive", &other, nullptr, &other, false},
+        {"NothingActive", nullptr, nullptr, &main, false},
+    };
+    QtMessageService service;
+    for (const auto &c : cases) {
+        for (const bool input : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (input ? " input box" : " message box"));
+            if (c.active) {
+                c.active->show();
+                QApplication::setActiveWindow(c.active);
+            } else {
+                QApplication::setActiveWindow(nullptr);
+            }
+            if (c.modal)
+                c.modal->show();
+            QApplication::processEvents();
+            QWidget *parent = nullptr;
+            bool onTop = false;
+            bool seen = false;
+            AnswerNextModal([&](QWidget *modal) {
+                seen = true;
+                parent = modal->parentWidget();
+                onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                static_cast<QDialog *>(modal)->reject();
+            });
+            if (input)
+                service.InputBox("Name:", "Add Browser");
+            else
+                service.MsgBox("Could not find \"x\".", MsgButtons::Ok, MsgIcon::Information,
+                               "Find");
+            EXPECT_TRUE(seen);
+            EXPECT_EQ(parent, c.parent) << (parent ? parent->windowTitle().toStdString() : "none");
+            EXPECT_EQ(onTop, c.onTop);
+            for (QWidget *w : {static_cast<QWidget *>(&find), static_cast<QWidget *>(&wizard), &other})
+                w->hide();
+        }
+    }
+    SetDialogParent(nullptr);
+}
+
+// A box with a one-word message is still wide enough for its whole title.
+TEST(QtMessageServiceTest, BoxesAreAtLeastAsWideAsTheirTitle) {
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    const QString titles[] = {
+        "Find",
+        "Tarvane Web Editor Find/Change.",
+        "Tarvane Web Editor could not find the file you asked for on the disk",
+    };
+    for (const QString &title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        const int titleText = titleFont.horizontalAdvance(title);
+        EXPECT_GT(QtMessageService::TitleWidth(title, nullptr), titleText);
+
+        auto box = QtMessageService::BuildMessageBox("Done.", MsgButtons::Ok, MsgIcon::Information,
+                                                     title, nullptr);
+        box->show(); // the box works out its size as it is shown
+        QApplication::processEvents();
+        EXPECT_GE(box->width(), titleText);
+        EXPECT_GE(box->width(), QtMessageService::TitleWidth(title, box.get()));
+        box->hide();
+
+        auto dialog = QtMessageService::BuildInputDialog("Name:", title, "", nullptr);
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_GE(dialog->width(), titleText);
+        dialog->hide();
+    }
 }
 
 // ---- file dialogs ----
