@@ -1,5 +1,7 @@
 #pragma once
-// Message boxes and input boxes shown with Qt's own dialogs, parented to DialogParent().
+// Message boxes and input boxes shown with Qt's own dialogs. Each box is parented to the
+// window that asked (MessageParent()) so that it shows above it, and stays on top when that
+// window does (the find dialog); each is wide enough to show its whole title.
 
 #include "platform/MessageService.h"
 
@@ -27,6 +29,15 @@ public:
                                                           const QString &title,
                                                           const QString &defaultText,
                                                           QWidget *parent);
+
+    // The window a box belongs above: the active modal dialog, else the active window,
+    // else the main frame (DialogParent()); may be null.
+    static QWidget *MessageParent();
+    // Makes box stay on top when its parent's window does.
+    static void FollowStayOnTop(QWidget *box);
+    // The width a box needs for its title to show whole in the title bar: the title in the
+    // title bar's font and room for the frame's buttons, at most the screen's width.
+    static int TitleWidth(const QString &title, const QWidget *box);
 
     static QMessageBox::Icon QtIcon(MsgIcon icon);
     // The buttons of a set in their order on screen (the first is the default).

@@ -2,6 +2,12 @@
 // A message service for tests: answers come from queues the test fills, and every box
 // asked for is recorded with its exact wording.
 //
+// A notice with only an OK button needs no answer: it is recorded and returns Ok without
+// taking one from the queue. Every question (Yes/No, Yes/No/Cancel, OK/Cancel, Retry/Cancel,
+// Abort/Retry/Ignore) and every input box takes the next scripted answer. One with no answer
+// left is marked unexpected, returns the default and is reported as unscripted, which fails
+// the running test, unless the test has set defaultAnswer to answer such questions.
+//
 //     ScriptedMessages messages;
 //     ScopedMessageService use(messages);
 //     messages.PushAnswer(MsgAnswer::No);
@@ -13,6 +19,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
 namespace tarvane {
 
@@ -24,7 +31,9 @@ struct MessageCall {
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     QString defaultText;     // input boxes only
-    bool unexpected = false; // no scripted answer was left for it
+    bool unexpected = false; // a question or input box with no scripted answer left
+
+    bool IsNotice() const { return kind == Kind::MsgBox && buttons == MsgButtons::Ok; }
 };
 
 class ScriptedMessages : public MessageService {
@@ -40,13 +49,17 @@ public:
 
     bool AnyUnexpected() const;
     int CountOf(MessageCall::Kind kind) const;
+    // The texts of the OK-only notices shown, in order.
+    QStringList NoticeTexts() const;
     void Clear();
 
     QList<MessageCall> calls;
     QQueue<MsgAnswer> answers;
     QQueue<std::optional<QString>> inputs;
-    // Given when the queues are empty (the call is then marked unexpected).
-    MsgAnswer defaultAnswer = MsgAnswer::Ok;
+    // Answers a question when the queue is empty: the call is marked unexpected but, as the
+    // test asked for it, not reported. Unset, such a question is reported and answered Ok.
+    std::optional<MsgAnswer> defaultAnswer;
+    // Answers an input box when the queue is empty (nullopt: Cancel); it is reported.
     std::optional<QString> defaultInput;
 };
 

@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/Unscripted.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,5 +10,6 @@ int main(int argc, char **argv) {
     tarvane::test::UsePrivateConfig();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    tarvane::SetUnscriptedHandler(tarvane::test::FailUnscripted);
     return RUN_ALL_TESTS();
 }

@@ -144,7 +144,7 @@ protected:
         frame->close();
         frame.reset();
         messages.Clear();
-        messages.defaultAnswer = MsgAnswer::Ok;
+        messages.defaultAnswer.reset();
         dialogs.fileRequests.clear();
     }
 

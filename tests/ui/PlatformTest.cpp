@@ -6,6 +6,7 @@
 #include "platform/QtMessageService.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScriptedMessages.h"
+#include "support/Unscripted.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -82,6 +84,7 @@ TEST(ScriptedMessagesTest, AnswersInOrderAndRecordsExactWording) {
 TEST(ScriptedMessagesTest, EmptyQueueGivesDefaultAndIsMarkedUnexpected) {
     ScriptedMessages messages;
     ScopedMessageService use(messages);
+    test::CatchUnscripted unscripted;
     messages.defaultAnswer = MsgAnswer::Yes;
     EXPECT_EQ(Messages().MsgBox("x", MsgButtons::YesNo, MsgIcon::None, "t"), MsgAnswer::Yes);
     EXPECT_EQ(Messages().InputBox("p", "t"), std::nullopt);
@@ -89,6 +92,59 @@ TEST(ScriptedMessagesTest, EmptyQueueGivesDefaultAndIsMarkedUnexpected) {
     EXPECT_TRUE(messages.calls[0].unexpected);
     EXPECT_TRUE(messages.calls[1].unexpected);
     EXPECT_TRUE(messages.AnyUnexpected());
+    // The default answers the question; the input box has none and fails the test.
+    ASSERT_EQ(unscripted.reports.size(), 1);
+    EXPECT_TRUE(unscripted.reports[0].contains("input box \"t\": \"p\"")) << unscripted.reports[0].toStdString();
+}
+
+TEST(ScriptedMessagesTest, OkOnlyNoticesNeedNoAnswerButAreRecorded) {
+    const MsgIcon icons[] = {MsgIcon::None, MsgIcon::Critical, MsgIcon::Question,
+                             MsgIcon::Exclamation, MsgIcon::Information};
+    for (MsgIcon icon : icons) {
+        SCOPED_TRACE(int(icon));
+        ScriptedMessages messages;
+        ScopedMessageService use(messages);
+        test::CatchUnscripted unscripted;
+        messages.PushAnswer(MsgAnswer::No);
+
+        EXPECT_EQ(Messages().MsgBox("Search text not found.", MsgButtons::Ok, icon, "Find"),
+                  MsgAnswer::Ok);
+        // The answer queued is still there for the question that follows.
+        EXPECT_EQ(messages.answers.size(), 1);
+        EXPECT_EQ(Messages().MsgBox("Save?", MsgButtons::YesNo, icon, "Save"), MsgAnswer::No);
+        EXPECT_EQ(Messages().MsgBox("Done.", MsgButtons::Ok, icon, "Find"), MsgAnswer::Ok);
+
+        ASSERT_EQ(messages.calls.size(), 3);
+        EXPECT_EQ(messages.calls[0].title, "Find");
+        EXPECT_EQ(messages.calls[0].icon, icon);
+        EXPECT_EQ(messages.NoticeTexts(), (QStringList{"Search text not found.", "Done."}));
+        EXPECT_FALSE(messages.AnyUnexpected());
+        EXPECT_TRUE(unscripted.reports.isEmpty());
+    }
+}
+
+TEST(ScriptedMessagesTest, EveryQuestionWithoutAnAnswerFailsTheTest) {
+    const MsgButtons questions[] = {MsgButtons::OkCancel, MsgButtons::YesNo,
+                                    MsgButtons::YesNoCancel, MsgButtons::RetryCancel,
+                                    MsgButtons::AbortRetryIgnore};
+    for (MsgButtons buttons : questions) {
+        SCOPED_TRACE(int(buttons));
+        ScriptedMessages messages;
+        ScopedMessageService use(messages);
+        test::CatchUnscripted unscripted;
+        Messages().MsgBox("Replace existing file?", buttons, MsgIcon::Exclamation, "Save As");
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_TRUE(messages.calls[0].unexpected);
+        EXPECT_TRUE(messages.AnyUnexpected());
+        ASSERT_EQ(unscripted.reports.size(), 1);
+        EXPECT_TRUE(unscripted.reports[0].contains("\"Save As\": \"Replace existing file?\""));
+    }
+    ScriptedMessages messages;
+    ScopedMessageService use(messages);
+    test::CatchUnscripted unscripted;
+    messages.defaultInput = QStringLiteral("typed");
+    EXPECT_EQ(Messages().InputBox("Name:", "Add Browser"), QStringLiteral("typed"));
+    EXPECT_EQ(unscripted.reports.size(), 1);
 }
 
 TEST(ScriptedMessagesTest, ScopesRestoreThePreviousService) {
@@ -253,6 +309,101 @@ TEST(QtMessageServiceTest, InputBoxGivesTextOrNothingOnCancel) {
 
     AnswerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
     EXPECT_EQ(service.InputBox("Folder name:", "New Folder", "pages"), std::nullopt);
+}
+
+// Where a box opens: above the window that asked, on top when that one stays on top.
+TEST(QtMessageServiceTest, BoxesShowAboveTheWindowThatAsked) {
+    QWidget main;
+    main.setWindowTitle("main frame");
+    main.resize(600, 400);
+    main.show();
+    SetDialogParent(&main);
+
+    QDialog find(&main); // the find dialog: not modal, on top of the frame
+    find.setWindowTitle("Find");
+    find.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QDialog wizard(&main); // a wizard, modal
+    wizard.setWindowTitle("Page Wizard");
+    wizard.setWindowModality(Qt::ApplicationModal);
+    QWidget other; // another top-level window
+    other.setWindowTitle("other");
+
+    const struct {
+        const char *name;
+        QWidget *active; // made the active window; nullptr: none
+        QWidget *modal;  // shown modally; nullptr: none
+        QWidget *parent; // the box's parent
+        bool onTop;
+    } cases[] = {
+        {"StayOnTopDialogActive", &find, nullptr, &find, true},
+        {"ModalDialogOverAStayOnTopOne", &find, &wizard, &wizard, false},
+        {"OtherWindowActive", &other, nullptr, &other, false},
+        {"NothingActive", nullptr, nullptr, &main, false},
+    };
+    QtMessageService service;
+    for (const auto &c : cases) {
+        for (const bool input : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (input ? " input box" : " message box"));
+            if (c.active) {
+                c.active->show();
+                QApplication::setActiveWindow(c.active);
+            } else {
+                QApplication::setActiveWindow(nullptr);
+            }
+            if (c.modal)
+                c.modal->show();
+            QApplication::processEvents();
+            QWidget *parent = nullptr;
+            bool onTop = false;
+            bool seen = false;
+            AnswerNextModal([&](QWidget *modal) {
+                seen = true;
+                parent = modal->parentWidget();
+                onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                static_cast<QDialog *>(modal)->reject();
+            });
+            if (input)
+                service.InputBox("Name:", "Add Browser");
+            else
+                service.MsgBox("Could not find \"x\".", MsgButtons::Ok, MsgIcon::Information,
+                               "Find");
+            EXPECT_TRUE(seen);
+            EXPECT_EQ(parent, c.parent) << (parent ? parent->windowTitle().toStdString() : "none");
+            EXPECT_EQ(onTop, c.onTop);
+            for (QWidget *w : {static_cast<QWidget *>(&find), static_cast<QWidget *>(&wizard), &other})
+                w->hide();
+        }
+    }
+    SetDialogParent(nullptr);
+}
+
+// A box with a one-word message is still wide enough for its whole title.
+TEST(QtMessageServiceTest, BoxesAreAtLeastAsWideAsTheirTitle) {
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    const QString titles[] = {
+        "Find",
+        "Tarvane Web Editor Find/Change.",
+        "Tarvane Web Editor could not find the file you asked for on the disk",
+    };
+    for (const QString &title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        const int titleText = titleFont.horizontalAdvance(title);
+        EXPECT_GT(QtMessageService::TitleWidth(title, nullptr), titleText);
+
+        auto box = QtMessageService::BuildMessageBox("Done.", MsgButtons::Ok, MsgIcon::Information,
+                                                     title, nullptr);
+        box->show(); // the box works out its size as it is shown
+        QApplication::processEvents();
+        EXPECT_GE(box->width(), titleText);
+        EXPECT_GE(box->width(), QtMessageService::TitleWidth(title, box.get()));
+        box->hide();
+
+        auto dialog = QtMessageService::BuildInputDialog("Name:", title, "", nullptr);
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_GE(dialog->width(), titleText);
+        dialog->hide();
+    }
 }
 
 // ---- file dialogs ----

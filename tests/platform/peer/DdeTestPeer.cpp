@@ -1,0 +1,71 @@
+// A stand-in for a browser that answers conversations, for the conversation tests.
+//
+//     dde_test_peer BUS-NAME [OWN-AFTER-MS [REPLY-AFTER-MS]]
+//
+// Prints the address of its session bus on the first line of its output, then (after
+// OWN-AFTER-MS) owns BUS-NAME and answers Request(topic, item) on /dde, interface
+// dde.Conversation, with "topic|item" (after REPLY-AFTER-MS). The topic "Fail" gets an
+// error reply; the topic "Quit" ends it at once. It ends by itself after a minute in any case.
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+
+class Conversation : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "dde.Conversation")
+
+public:
+    explicit Conversation(int replyAfterMs) : replyAfterMs_(replyAfterMs) {}
+
+public slots:
+    QString Request(const QString &topic, const QString &item) {
+        if (topic == QLatin1String("Quit")) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            return QStringLiteral("bye");
+        }
+        if (replyAfterMs_ > 0)
+            QThread::msleep(replyAfterMs_);
+        if (topic == QLatin1String("Fail")) {
+            sendErrorReply(QStringLiteral("dde.Error.Refused"), QStringLiteral("refused ") + item);
+            return QString();
+        }
+        return topic + u'|' + item;
+    }
+
+private:
+    int replyAfterMs_;
+};
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2)
+        return 2;
+    const QString name = args.at(1);
+    const int ownAfterMs = args.value(2, "0").toInt();
+    const int replyAfterMs = args.value(3, "0").toInt();
+
+    std::printf("%s\n", qgetenv("DBUS_SESSION_BUS_ADDRESS").constData());
+    std::fflush(stdout);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return 3;
+    Conversation conversation(replyAfterMs);
+    if (!bus.registerObject(QStringLiteral("/dde"), &conversation, QDBusConnection::ExportAllSlots))
+        return 4;
+    QTimer::singleShot(ownAfterMs, &app, [&] {
+        if (!bus.registerService(name))
+            app.exit(5);
+    });
+    QTimer::singleShot(60000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+#include "DdeTestPeer.moc"
