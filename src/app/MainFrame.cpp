@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "app/CommandSetup.h"
 #include "authoring/QuickTags.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/CommandRegistry.h"
 #include "editor/DocumentFiles.h"
@@ -285,14 +286,15 @@ void MainFrame::sizeBrowserList() {
 }
 
 void MainFrame::restorePlacement() {
-    maximiseOnShow_ = ReadInt(kOptions, QStringLiteral("Window_State"), 2) != 0;
+    const SettingsStore &store = Settings();
+    maximiseOnShow_ = store.ReadSetting(setting::WindowState) != 0;
     if (maximiseOnShow_)
         return;
     const QSize screen = ScreenSizeTwips(this);
-    int w = ReadInt(kOptions, QStringLiteral("Window_Width"), screen.width() - 200);
-    int t = ReadInt(kOptions, QStringLiteral("Window_Top"), 100);
-    int l = ReadInt(kOptions, QStringLiteral("Window_Left"), 100);
-    int h = ReadInt(kOptions, QStringLiteral("Window_Height"), screen.height() - 200);
+    int w = store.ReadSetting(setting::WindowWidth, screen);
+    int t = store.ReadSetting(setting::WindowTop);
+    int l = store.ReadSetting(setting::WindowLeft);
+    int h = store.ReadSetting(setting::WindowHeight, screen);
     if (w > screen.width())
         w = screen.width() - 200;
     if (h > screen.height())
@@ -321,14 +323,19 @@ void MainFrame::storePlacement() {
     if (isMinimized())
         return;
     const bool maximised = isMaximized();
-    if (!maximised) {
-        WriteSetting(kOptions, QStringLiteral("Window_Top"), SingleText(PixelsToTwips(y())));
-        WriteSetting(kOptions, QStringLiteral("Window_Width"), SingleText(PixelsToTwips(width())));
-        WriteSetting(kOptions, QStringLiteral("Window_Left"), SingleText(PixelsToTwips(x())));
-        WriteSetting(kOptions, QStringLiteral("Window_height"),
-                     SingleText(PixelsToTwips(height())));
-    }
-    WriteInt(kOptions, QStringLiteral("Window_State"), maximised ? 2 : 0);
+    ChangeSettings([&](SettingsEdit &edit) {
+        if (!maximised) {
+            edit.WriteSetting(kOptions, QStringLiteral("Window_Top"),
+                              SingleText(PixelsToTwips(y())));
+            edit.WriteSetting(kOptions, QStringLiteral("Window_Width"),
+                              SingleText(PixelsToTwips(width())));
+            edit.WriteSetting(kOptions, QStringLiteral("Window_Left"),
+                              SingleText(PixelsToTwips(x())));
+            edit.WriteSetting(kOptions, QStringLiteral("Window_height"),
+                              SingleText(PixelsToTwips(height())));
+        }
+        edit.WriteSetting(setting::WindowState, maximised ? 2 : 0);
+    });
 }
 
 // ---- Bars and toolbar state -----------------------------------------------------------
@@ -400,7 +407,7 @@ void MainFrame::setProgress(int thousandths) {
 
 void MainFrame::hideProgress() {
     picTagProgress_->hide();
-    if (ReadBool(kOptions, QStringLiteral("Statusbar"), true))
+    if (Settings().ReadSetting(setting::Statusbar))
         statusBar()->show();
 }
 

@@ -1,5 +1,6 @@
 #include "editor/ColoringState.h"
 
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 #include <algorithm>
@@ -11,18 +12,19 @@ ColoringState &Coloring() {
     return state;
 }
 
-static int ReadColorComponent(const QString &key, int defaultValue) {
-    return std::clamp(ReadInt(QStringLiteral("Colors"), key, defaultValue), 0, 255);
+static int ColorComponent(int value) {
+    return std::clamp(value, 0, 255);
 }
 
 void LoadColoringState() {
     ColoringState &s = Coloring();
-    s.ColoredView = ReadBool(QStringLiteral("View"), QStringLiteral("Color"), false);
-    s.TagColorRed = ReadColorComponent(QStringLiteral("ViewRed"), 0);
-    s.TagColorGreen = ReadColorComponent(QStringLiteral("ViewGreen"), 64);
-    s.TagColorBlue = ReadColorComponent(QStringLiteral("ViewBlue"), 128);
-    s.AutoUpdate = ReadBool(QStringLiteral("View"), QStringLiteral("AutoUpdate"), true);
-    s.AutoOpen = ReadBool(QStringLiteral("View"), QStringLiteral("AutoOpen"), true);
+    const SettingsStore &store = Settings();
+    s.ColoredView = store.ReadSetting(setting::ViewColor);
+    s.TagColorRed = ColorComponent(store.ReadSetting(setting::ViewRed));
+    s.TagColorGreen = ColorComponent(store.ReadSetting(setting::ViewGreen));
+    s.TagColorBlue = ColorComponent(store.ReadSetting(setting::ViewBlue));
+    s.AutoUpdate = store.ReadSetting(setting::AutoUpdate);
+    s.AutoOpen = store.ReadSetting(setting::AutoOpen);
 }
 
 } // namespace tarvane

@@ -5,6 +5,7 @@
 #include "editor/RecentFiles.h"
 
 #include "editor/ColoringState.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringCommands.h"
@@ -80,7 +81,7 @@ QMdiSubWindow *DocumentWindow::subWindow() const {
 }
 
 void DocumentWindow::applyWordWrap() {
-    const bool wrap = ReadBool(QStringLiteral("Options"), QStringLiteral("Word Wrap"), true);
+    const bool wrap = Settings().ReadSetting(setting::WordWrap);
     txtHtml_->SetRightMargin(wrap ? 0 : 999999);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/RecentFiles.h"
 
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/CommandRegistry.h"
 
@@ -41,12 +42,14 @@ void AddToRecentFiles(const QString &path) {
         if (ShownPath(k) == path)
             match = k;
     }
-    for (int j = match ? match - 1 : 3; j >= 1; --j) {
-        const QString value = ReadSetting(kSection, RecentKey(j), QString());
-        if (!value.isEmpty())
-            WriteSetting(kSection, RecentKey(j + 1), value);
-    }
-    WriteSetting(kSection, RecentKey(1), path);
+    ChangeSettings([&](SettingsEdit &edit) {
+        for (int j = match ? match - 1 : 3; j >= 1; --j) {
+            const QString value = edit.ReadSetting(setting::RecentFile(j));
+            if (!value.isEmpty())
+                edit.WriteSetting(setting::RecentFile(j + 1), value);
+        }
+        edit.WriteSetting(setting::RecentFile(1), path);
+    });
     RefreshRecentFilesMenus();
 }
 

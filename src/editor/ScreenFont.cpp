@@ -1,6 +1,7 @@
 #include "editor/ScreenFont.h"
 
 #include "editor/EditorFrame.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -13,11 +14,12 @@ namespace tarvane {
 namespace {
 
 void StoreScreenFont(const FontChoice &font) {
-    const QString section = QStringLiteral("Screen Font");
-    WriteSetting(section, QStringLiteral("Font Name"), font.name);
-    WriteSetting(section, QStringLiteral("Font Size"), SingleText(font.size));
-    WriteBool(section, QStringLiteral("Bold"), font.bold);
-    WriteBool(section, QStringLiteral("Italic"), font.italic);
+    ChangeSettings([&](SettingsEdit &edit) {
+        edit.WriteSetting(setting::FontName, font.name);
+        edit.WriteSetting(setting::FontSize, SingleText(font.size));
+        edit.WriteSetting(setting::FontBold, font.bold);
+        edit.WriteSetting(setting::FontItalic, font.italic);
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "editor/ColoringState.h"
 #include "core/Rtf.h"
 #include "core/RtfCutting.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "editor/BoxColors.h"
@@ -80,7 +81,7 @@ QString Tag(const QString &inside) {
 } // namespace
 
 bool UseUppercaseTags() {
-    return ReadBool(QStringLiteral("Options"), QStringLiteral("Uppercase"), false);
+    return Settings().ReadSetting(setting::Uppercase);
 }
 
 TagCase PreferredTagCase() {
