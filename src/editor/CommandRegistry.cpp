@@ -134,6 +134,13 @@ bool CommandRegistry::run(const QString &id, const CommandContext &context) cons
 
 void CommandRegistry::updateEnabled(const QList<QAction *> &actions) const {
     for (QAction *action : actions) {
+        const QString submenu = action->property("submenuId").toString();
+        if (!submenu.isEmpty()) {
+            const Command *rule = find(submenu);
+            if (rule && rule->submenu && rule->enabled)
+                action->setEnabled(rule->enabled(contextOf(action)));
+            continue;
+        }
         const QString id = action->property(kCommandId).toString();
         if (id.isEmpty())
             continue;

@@ -24,7 +24,8 @@ QMenu *AddSubmenu(QMenu *owner, const QString &id, const QString &caption, Built
     QMenu *sub = owner->addMenu(caption);
     sub->setObjectName(id);
     sub->menuAction()->setObjectName(id);
-    sub->menuAction()->setProperty("commandId", id);
+    // A submenu is no command; a folder may give it an enabling rule by its id.
+    sub->menuAction()->setProperty("submenuId", id);
     UpdateOnShow(sub);
     built.submenus.insert(id, sub);
     built.actions.insert(id, sub->menuAction());

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -103,6 +104,27 @@ TEST_F(DocumentLifecycle, DocumentMenusReplaceTheFramesWhileOpen) {
     window->subWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(MenuTitles(frame), (QStringList{"&File", "&Help"}));
+}
+
+TEST_F(DocumentLifecycle, OpeningAMenuKeepsItsPlainSubmenusEnabled) {
+    StartFrame();
+    DocumentWindow *window = NewDocument();
+    // Every menu of the bar opens once; a submenu without a rule of its own stays usable.
+    for (QMenu *menu : window->menus())
+        emit menu->aboutToShow();
+    for (const char *id : {"mnuOptionsView", "mnuHtmlTop", "mnuHtmlFormat",
+                           "mnuHtmlFormatHeading"}) {
+        ASSERT_TRUE(window->menu(id)) << id;
+        emit window->menu(id)->aboutToShow();
+        EXPECT_TRUE(window->action(id)->isEnabled()) << id;
+    }
+    // "&Selected Text" has its rule: enabled exactly when text is selected.
+    emit window->menu("mnuTools")->aboutToShow();
+    EXPECT_FALSE(window->action("mnuToolsSelected")->isEnabled());
+    window->txtHtml()->SetText("abc");
+    window->txtHtml()->SetSelection(0, 2);
+    emit window->menu("mnuTools")->aboutToShow();
+    EXPECT_TRUE(window->action("mnuToolsSelected")->isEnabled());
 }
 
 TEST_F(DocumentLifecycle, FirstWindowIsMaximisedOnly) {
