@@ -3,6 +3,7 @@
 #include "platform/WarningDialog.h"
 #include "core/SettingsStore.h"
 #include "platform/CommonDialog.h"
+#include "platform/ModalDialogRunner.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,7 +54,7 @@ void ShowWarning(const QString &message, const QString &title, const QString &ke
     if (RunnerSlot())
         RunnerSlot()(dialog);
     else
-        dialog.exec();
+        ModalDialogs().Run(dialog);
 }
 
 WarningDialogRunner SetWarningDialogRunner(WarningDialogRunner runner) {

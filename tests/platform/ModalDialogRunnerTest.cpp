@@ -79,7 +79,9 @@ TEST(QtModalDialogRunnerTest, RunsTheDialogModallyUntilItCloses) {
 }
 
 TEST(ModalDialogRunnerTest, TheQtRunnerIsUsedUntilAnotherIsInstalled) {
-    EXPECT_EQ(InstalledModalDialogRunner(), nullptr);
+    // The test program installs a runner that fails unscripted dialogs; take it away here.
+    ModalDialogRunner *const programs = InstalledModalDialogRunner();
+    SetModalDialogRunner(nullptr);
     EXPECT_NE(dynamic_cast<QtModalDialogRunner *>(&ModalDialogs()), nullptr);
     ScriptedModalDialogs outer;
     {
@@ -92,6 +94,7 @@ TEST(ModalDialogRunnerTest, TheQtRunnerIsUsedUntilAnotherIsInstalled) {
         EXPECT_EQ(&ModalDialogs(), &outer);
     }
     EXPECT_EQ(InstalledModalDialogRunner(), nullptr);
+    SetModalDialogRunner(programs);
 }
 
 TEST(ScriptedModalDialogsTest, ScriptsFillTheRealDialogAndCloseIt) {

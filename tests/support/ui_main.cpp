@@ -1,3 +1,4 @@
+#include "platform/ScriptedModalDialogs.h"
 #include "support/TestEnv.h"
 #include "support/Unscripted.h"
 
@@ -11,5 +12,8 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     tarvane::SetUnscriptedHandler(tarvane::test::FailUnscripted);
+    // A modal dialog that no test scripted fails that test instead of waiting for a person.
+    tarvane::ScriptedModalDialogs unscriptedDialogs;
+    tarvane::ScopedModalDialogRunner useUnscripted(unscriptedDialogs);
     return RUN_ALL_TESTS();
 }
