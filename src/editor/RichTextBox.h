@@ -81,10 +81,6 @@ public:
     int RightMargin() const;
     void SetRightMargin(int margin);
 
-    // Plain text in and out; false when the file cannot be read or written.
-    bool LoadFile(const QString &path);
-    bool SaveFile(const QString &path) const;
-
     int GetLineFromChar(int pos) const; // line number from 0
     bool Locked() const;
     void SetLocked(bool locked);

@@ -3,7 +3,6 @@
 
 #include "editor/RichTextBoxPrivate.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -97,29 +96,6 @@ int RichTextBox::RightMargin() const {
 void RichTextBox::SetRightMargin(int margin) {
     d->rightMargin = std::max(margin, 0);
     setLineWrapMode(d->rightMargin == 0 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-}
-
-// ---- files ----
-
-bool RichTextBox::LoadFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    SetText(QString::fromUtf8(bytes));
-    return true;
-}
-
-bool RichTextBox::SaveFile(const QString &path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = Styled(0, TextLength()).text.toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.flush();
 }
 
 // ---- events ----

@@ -415,17 +415,6 @@ TEST(RichTextBoxTest, FontWrapLockAndFiles) {
     EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
     box.SetLocked(true);
     EXPECT_TRUE(box.Locked());
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("page.html"));
-    box.SetText(QStringLiteral("<p>\u00E9\r\nx"));
-    ASSERT_TRUE(box.SaveFile(path));
-    RichTextBox loaded;
-    ASSERT_TRUE(loaded.LoadFile(path));
-    EXPECT_EQ(loaded.Text(), box.Text());
-    EXPECT_FALSE(loaded.document()->isUndoAvailable());
-    EXPECT_FALSE(loaded.LoadFile(dir.filePath(QStringLiteral("missing.html"))));
-    EXPECT_FALSE(box.SaveFile(dir.filePath(QStringLiteral("no/such/folder/x.html"))));
 }
 
 } // namespace
