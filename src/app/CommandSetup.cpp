@@ -1,6 +1,7 @@
 #include "app/CommandSetup.h"
 
 #include "authoring/AuthoringCommands.h"
+#include "browse/BrowseCommands.h"
 #include "editor/CommandRegistry.h"
 #include "editor/EditorCommands.h"
 
@@ -12,8 +13,6 @@ namespace {
 // with their pictures and tips, disabled. A feature's own registration replaces its row.
 void RegisterPendingCommands(CommandRegistry &r) {
     const CommandRow rows[] = {
-        {"tbPreview", "&Preview", "", "Preview", "Preview Current Document",
-         "Previews the current document in your default browser."},
         {"mnuFileProject", "&Open Project...", "Ctrl+J"},
         {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
          "Prints the current document"},
@@ -31,7 +30,6 @@ void RegisterPendingCommands(CommandRegistry &r) {
         // "Taget" is the description the toolbar has always shown.
         {"tbTargetWiz", "&Target Wizard...", "", "TargetWiz", "Target Wizard",
          "Opens the Taget Wizard"},
-        {"mnuOptionsPreferences", "&Preferences..."},
         {"mnuHelpTips", "Tarvane &Tips...", "F2"},
         {"mnuHelpAbout", "&About..."},
     };
@@ -50,6 +48,7 @@ void RegisterAllCommands() {
     RegisterPendingCommands(r);
     RegisterEditorCommands(r);
     RegisterAuthoringCommands(r);
+    RegisterBrowseCommands(r);
 }
 
 } // namespace tarvane

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "app/CommandSetup.h"
 #include "authoring/QuickTags.h"
+#include "browse/BrowserPreview.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/CommandRegistry.h"
@@ -144,6 +145,7 @@ QWidget *MainFrame::buildToolBarStrip() {
     cboBrowser_ = new QComboBox(picToolBar_);
     cboBrowser_->setObjectName(QStringLiteral("cboBrowser"));
     cboBrowser_->setEditable(false);
+    SetBrowserCombo(cboBrowser_);
     layout->addWidget(cboBrowser_, 0, Qt::AlignVCenter);
     toolEdit_ = buildToolbar(EditToolbarIds());
     toolEdit_->setObjectName(QStringLiteral("ToolEdit"));
@@ -270,6 +272,7 @@ void MainFrame::load() {
     setWindowTitle(AppTitle);
     restoreBars();
     sizeBrowserList();
+    LoadBrowserCombo();
     RefreshRecentFilesMenus();
     restorePlacement();
     UpdateToolbarState();

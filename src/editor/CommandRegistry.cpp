@@ -61,6 +61,18 @@ void CommandRegistry::addMenuItems(const QString &menuId, std::span<const MenuRo
     items.insert(items.end(), rows.begin(), rows.end());
 }
 
+void CommandRegistry::addMenuFiller(const QString &menuId, MenuFiller filler) {
+    menuFillers_[menuId].push_back(std::move(filler));
+}
+
+void CommandRegistry::fillMenu(const QString &menuId, DocumentWindow *owner) const {
+    const auto it = menuFillers_.constFind(menuId);
+    if (it == menuFillers_.constEnd())
+        return;
+    for (const MenuFiller &filler : it.value())
+        filler(owner);
+}
+
 std::vector<MenuRow> CommandRegistry::expandMenus(std::span<const MenuRow> rows) const {
     std::vector<MenuRow> out;
     out.reserve(rows.size());
@@ -170,6 +182,7 @@ QList<QAction *> CommandRegistry::actions(const QString &id) const {
 void CommandRegistry::clear() {
     commands_.clear();
     menuItems_.clear();
+    menuFillers_.clear();
     actions_.clear();
 }
 

@@ -41,6 +41,9 @@ struct CommandContext {
 
 using CommandAction = std::function<void(const CommandContext &)>;
 using EnabledRule = std::function<bool(const CommandContext &)>;
+// Fills a menu as it opens (captions, shown items), before its items' rules run. owner is
+// the document window whose menu it is, null for the frame's menus.
+using MenuFiller = std::function<void(DocumentWindow *owner)>;
 
 struct Command {
     QString id, caption, shortcut, picture, toolTip, description;
@@ -61,6 +64,10 @@ public:
     // Rows placed under the menu or submenu `menuId`, after its own; depth 1 is directly in
     // it. Several registrations for one menu follow each other in order.
     void addMenuItems(const QString &menuId, std::span<const MenuRow> rows);
+    // A filler for the menu `menuId` each time it opens; several run in the order added.
+    void addMenuFiller(const QString &menuId, MenuFiller filler);
+    // Runs the fillers of a menu that is opening.
+    void fillMenu(const QString &menuId, DocumentWindow *owner) const;
     // The rows of a table with every registered menu's items put in place.
     std::vector<MenuRow> expandMenus(std::span<const MenuRow> rows) const;
 
@@ -84,6 +91,7 @@ private:
 
     QHash<QString, Command> commands_;
     QHash<QString, std::vector<MenuRow>> menuItems_;
+    QHash<QString, std::vector<MenuFiller>> menuFillers_;
     mutable QHash<QString, QList<QPointer<QAction>>> actions_;
 };
 

@@ -15,6 +15,7 @@ constexpr MenuRow kRows[] = {
     {1, "mnuFileSave"},
     {1, "mnuFileSaveAs"},
     {1, "mnuFileClose"},
+    {1, "mnuFileTest", "&Preview"}, // the browsers, filled by the browse folder
     {1, "", "-"},
     {1, "mnuFilePrint"},
     {1, "mnuFileArray0", "-"},

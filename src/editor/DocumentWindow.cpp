@@ -52,7 +52,7 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
 
     menus_ = BuildMenus(DocumentMenuRows(), this, this);
     HideRecentFileEntries(menus_);
-    applyWordWrap();
+    ApplyWordWrap();
     setBarChecks();
     connectMenus();
     ConnectColoringCommands(this);
@@ -80,7 +80,7 @@ QMdiSubWindow *DocumentWindow::subWindow() const {
     return qobject_cast<QMdiSubWindow *>(parentWidget());
 }
 
-void DocumentWindow::applyWordWrap() {
+void DocumentWindow::ApplyWordWrap() {
     const bool wrap = Settings().ReadSetting(setting::WordWrap);
     txtHtml_->SetRightMargin(wrap ? 0 : 999999);
 }

@@ -41,6 +41,9 @@ public:
     // Closes without asking again (after QueryClose agreed).
     void closeConfirmed();
 
+    // Wraps long lines at the window's edge or not, as "Options"/"Word Wrap" says now.
+    void ApplyWordWrap();
+
     // Per-window state of the automatic tag colouring.
     bool LineEdited = false;
     bool TextChanged = false;
@@ -54,7 +57,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void applyWordWrap();
     void setBarChecks();
     void connectMenus();
     void fillWindowList();

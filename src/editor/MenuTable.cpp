@@ -1,10 +1,12 @@
 #include "editor/MenuTable.h"
 
 #include "editor/CommandRegistry.h"
+#include "editor/DocumentWindow.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 
 namespace tarvane {
 
@@ -14,19 +16,22 @@ QString Text(const char *text) {
     return QString::fromUtf8(text ? text : "");
 }
 
-// Each menu sets its items' enabling from their rules as it opens.
-void UpdateOnShow(QMenu *menu) {
-    QObject::connect(menu, &QMenu::aboutToShow, menu,
-                     [menu] { Commands().updateEnabled(menu->actions()); });
+// Each menu runs its fillers and sets its items' enabling from their rules as it opens.
+void UpdateOnShow(QMenu *menu, DocumentWindow *owner) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, owner = QPointer<DocumentWindow>(owner)] {
+        Commands().fillMenu(menu->objectName(), owner);
+        Commands().updateEnabled(menu->actions());
+    });
 }
 
-QMenu *AddSubmenu(QMenu *owner, const QString &id, const QString &caption, BuiltMenus &built) {
+QMenu *AddSubmenu(QMenu *owner, const QString &id, const QString &caption, BuiltMenus &built,
+                  DocumentWindow *window) {
     QMenu *sub = owner->addMenu(caption);
     sub->setObjectName(id);
     sub->menuAction()->setObjectName(id);
     // A submenu is no command; a folder may give it an enabling rule by its id.
     sub->menuAction()->setProperty("submenuId", id);
-    UpdateOnShow(sub);
+    UpdateOnShow(sub, window);
     built.submenus.insert(id, sub);
     built.actions.insert(id, sub->menuAction());
     return sub;
@@ -58,7 +63,7 @@ BuiltMenus BuildMenus(std::span<const MenuRow> table, QWidget *parent, DocumentW
         if (row.depth == 0) {
             auto *menu = new QMenu(caption, parent);
             menu->setObjectName(id);
-            UpdateOnShow(menu);
+            UpdateOnShow(menu, owner);
             if (hasChildren)
                 built.menus.append(menu); // a menu nobody has filled yet stays off the bar
             built.submenus.insert(id, menu);
@@ -80,7 +85,7 @@ BuiltMenus BuildMenus(std::span<const MenuRow> table, QWidget *parent, DocumentW
             continue;
         }
         if (hasChildren) {
-            open.append(AddSubmenu(menu, id, caption, built));
+            open.append(AddSubmenu(menu, id, caption, built, owner));
             continue;
         }
         built.actions.insert(id, AddItem(menu, row, owner));

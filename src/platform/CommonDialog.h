@@ -15,6 +15,9 @@ struct FileDialogRequest {
     int filterIndex = 1; // from 1
     QString fileName;    // start name, may be empty
     QString defaultExt;  // added to a typed name without extension; may be empty
+    // The filter (from 1) that lists programs: every file one may run (execute
+    // permission) whatever its name, as "*.exe" does elsewhere; 0 for none.
+    int executableFilter = 0;
 };
 
 struct FontChoice {

@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSortFilterProxyModel>
 #include <algorithm>
 
 namespace tarvane {
@@ -38,19 +39,65 @@ void MatchEverythingFor(QFileDialog &dialog, const QList<FilterEntry> &entries,
         model->setNameFilters({QStringLiteral("*")});
 }
 
-void SelectFilter(QFileDialog &dialog, const QString &filter, int filterIndex) {
+// Shows only folders and files with the execute permission while it is switched on.
+class ExecutableFiles : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setOn(bool on) {
+        if (on_ == on)
+            return;
+        on_ = on;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
+        if (!on_)
+            return true;
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+
+private:
+    bool on_ = false;
+};
+
+// The filter that lists programs matches every name; the proxy then keeps what may run.
+void MatchProgramsFor(QFileDialog &dialog, ExecutableFiles *programs, int programFilter,
+                      const QString &selected) {
+    const bool on = int(dialog.nameFilters().indexOf(selected)) == programFilter - 1;
+    programs->setOn(on);
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    if (on && model)
+        model->setNameFilters({QStringLiteral("*")});
+}
+
+void SelectFilter(QFileDialog &dialog, const QString &filter, int filterIndex,
+                  int programFilter) {
     const QStringList filters = QtFilters(filter);
     if (filters.isEmpty())
         return;
     const QList<FilterEntry> entries = ParseFilter(filter);
+    ExecutableFiles *programs = nullptr;
+    if (programFilter >= 1 && programFilter <= filters.size()) {
+        programs = new ExecutableFiles(&dialog);
+        dialog.setProxyModel(programs);
+    }
     dialog.setNameFilters(filters);
     const QString selected = filters.at(std::clamp(filterIndex, 1, int(filters.size())) - 1);
     dialog.selectNameFilter(selected);
     MatchEverythingFor(dialog, entries, selected);
+    if (programs)
+        MatchProgramsFor(dialog, programs, programFilter, selected);
     // The user's choice: the dialog applies the filter first, then tells it.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [dialog = &dialog, entries](const QString &chosen) {
+                     [dialog = &dialog, entries, programs, programFilter](const QString &chosen) {
                          MatchEverythingFor(*dialog, entries, chosen);
+                         if (programs)
+                             MatchProgramsFor(*dialog, programs, programFilter, chosen);
                      });
 }
 
@@ -70,7 +117,7 @@ std::unique_ptr<QFileDialog> QtCommonDialog::BuildFileDialog(const FileDialogReq
         if (!request.defaultExt.isEmpty())
             dialog->setDefaultSuffix(request.defaultExt);
     }
-    SelectFilter(*dialog, request.filter, request.filterIndex);
+    SelectFilter(*dialog, request.filter, request.filterIndex, request.executableFilter);
     if (!request.fileName.isEmpty())
         dialog->selectFile(request.fileName);
     return dialog;

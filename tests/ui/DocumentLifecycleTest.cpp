@@ -79,9 +79,9 @@ TEST_F(DocumentLifecycle, ToolbarsFollowTheOpenWindows) {
     DocumentWindow *window = NewDocument();
     EXPECT_TRUE(AnyDocumentOpen());
     // Every button of the strip whose command is built; the rest stay disabled.
-    EXPECT_EQ(EnabledEditButtons(frame), (QStringList{"New", "Open", "Save", "Cut", "Copy",
-                                                      "Paste", "Undo", "Find", "Help"}));
-    for (const char *later : {"Preview", "Print", "Color", "PageWiz", "FrameWiz", "ListWiz",
+    EXPECT_EQ(EnabledEditButtons(frame), (QStringList{"Preview", "New", "Open", "Save", "Cut",
+                                                      "Copy", "Paste", "Undo", "Find", "Help"}));
+    for (const char *later : {"Print", "Color", "PageWiz", "FrameWiz", "ListWiz",
                               "ImageWiz", "RemoteWiz", "LocalWiz", "TargetWiz"})
         EXPECT_FALSE(frame.toolButton(later)->isEnabled()) << later;
     EXPECT_TRUE(frame.toolButton("Head1")->isEnabled());

@@ -513,6 +513,34 @@ TEST_F(FileDialogTest, SwitchingTheFileTypeRelistsTheFolder) {
     EXPECT_EQ(ShownNames(*dialog), "PAGE.HTML,index.htm");
 }
 
+// The filter of programs lists the files one may run, whatever their names, and folders;
+// switching to "All Files" shows everything again.
+TEST_F(FileDialogTest, TheProgramFilterListsFilesWithTheExecutePermission) {
+    for (const char *name : {"viewer", "run.sh"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir("bin"));
+    FileDialogRequest request{"Browser Location.", "Program (*.exe)|*.exe|All Files (*.*)|*.*", 1,
+                              "", ""};
+    request.executableFilter = 1;
+    auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
+    EXPECT_EQ(dialog->selectedNameFilter(), "Program (*.exe)");
+    EXPECT_EQ(ListedNames(*dialog, folder.path()), "bin,run.sh,viewer");
+    auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(combo, nullptr);
+    const auto choose = [combo](int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        emit combo->textActivated(combo->itemText(index));
+    };
+    choose(1);
+    EXPECT_EQ(ShownNames(*dialog), "PAGE.HTML,README,bin,index.htm,notes.txt,run.sh,viewer");
+    choose(0);
+    EXPECT_EQ(ShownNames(*dialog), "bin,run.sh,viewer");
+}
+
 TEST_F(FileDialogTest, OpenReturnsTheChosenFileAndNothingOnCancel) {
     QtCommonDialog dialogs;
     const QString chosen = folder.filePath("index.htm");

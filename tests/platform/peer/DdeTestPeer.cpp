@@ -1,16 +1,19 @@
 // A stand-in for a browser that answers conversations, for the conversation tests.
 //
-//     dde_test_peer BUS-NAME [OWN-AFTER-MS [REPLY-AFTER-MS]]
+//     dde_test_peer BUS-NAME [OWN-AFTER-MS [REPLY-AFTER-MS [RECORD-FILE]]]
 //
 // Prints the address of its session bus on the first line of its output, then (after
 // OWN-AFTER-MS) owns BUS-NAME and answers Request(topic, item) on /dde, interface
 // dde.Conversation, with "topic|item" (after REPLY-AFTER-MS). The topic "Fail" gets an
 // error reply; the topic "Quit" ends it at once. It ends by itself after a minute in any case.
+// With RECORD-FILE, it adds a line "topic|item" to that file for every request it receives
+// and a line "started" when it starts.
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QFile>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -21,10 +24,20 @@ class Conversation : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "dde.Conversation")
 
 public:
-    explicit Conversation(int replyAfterMs) : replyAfterMs_(replyAfterMs) {}
+    Conversation(int replyAfterMs, QString recordFile)
+        : replyAfterMs_(replyAfterMs), recordFile_(std::move(recordFile)) {}
+
+    void Record(const QString &line) const {
+        if (recordFile_.isEmpty())
+            return;
+        QFile file(recordFile_);
+        if (file.open(QIODevice::Append))
+            file.write((line + u'\n').toUtf8());
+    }
 
 public slots:
     QString Request(const QString &topic, const QString &item) {
+        Record(topic + u'|' + item);
         if (topic == QLatin1String("Quit")) {
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             return QStringLiteral("bye");
@@ -40,6 +53,7 @@ public slots:
 
 private:
     int replyAfterMs_;
+    QString recordFile_;
 };
 
 int main(int argc, char **argv) {
@@ -50,6 +64,7 @@ int main(int argc, char **argv) {
     const QString name = args.at(1);
     const int ownAfterMs = args.value(2, "0").toInt();
     const int replyAfterMs = args.value(3, "0").toInt();
+    const QString recordFile = args.value(4);
 
     std::printf("%s\n", qgetenv("DBUS_SESSION_BUS_ADDRESS").constData());
     std::fflush(stdout);
@@ -57,7 +72,8 @@ int main(int argc, char **argv) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return 3;
-    Conversation conversation(replyAfterMs);
+    Conversation conversation(replyAfterMs, recordFile);
+    conversation.Record(QStringLiteral("started"));
     if (!bus.registerObject(QStringLiteral("/dde"), &conversation, QDBusConnection::ExportAllSlots))
         return 4;
     QTimer::singleShot(ownAfterMs, &app, [&] {
