@@ -396,6 +396,7 @@ TEST_F(BrowserPreview, DdeConversationsStartTheBrowserOnceAndRetry) {
         int waits;
         QString message;
         QString title;
+        bool startWorks = true;
     } cases[] = {
         {"Running", program, {ok, ok}, 1, true, 0, 0, "", ""},
         // A running browser is reached even when its program file has moved.
@@ -410,6 +411,9 @@ TEST_F(BrowserPreview, DdeConversationsStartTheBrowserOnceAndRetry) {
          "WWW Browser not found."},
         {"ActivationErrorsAreIgnored", program, {ok, Answer(DdeStatus::Failed, "x")}, 1, true, 0,
          0, "", ""},
+        {"TheProgramCannotStart", program, {no}, 1, false, 1, 0,
+         "The file [" + program + "] could not be found.  Please update your preferences.",
+         "WWW Browser not found.", false},
         {"ARefusalIsUnexpected", program, {Answer(DdeStatus::Failed, "dde.Error.Refused: no")}, 1,
          false, 0, 0,
          "An unexpected error ocured while trying to make a Dynamic Data Echange link with My "
@@ -425,6 +429,8 @@ TEST_F(BrowserPreview, DdeConversationsStartTheBrowserOnceAndRetry) {
         dde.requests.clear();
         dde.waits.clear();
         dde.results.clear();
+        programs.startResults.clear();
+        programs.startResults.enqueue(c.startWorks);
         for (const DdeResult &answer : c.answers)
             dde.results.enqueue(answer);
         WriteBrowsers({FormatBrowserEntry("My Viewer", c.program, "Yes")});
