@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tarvane::test {
@@ -596,6 +597,54 @@ TEST_F(Preferences, TheExplanationsKeepTheirWording) {
         EXPECT_TRUE(Find<QPlainTextEdit>(dialog, "txtDate")->isReadOnly());
     });
     OpenPreferences(PreferencesPage::DateTime);
+}
+
+
+TEST_F(Preferences, EachCallerOpensItsPage) {
+    const struct {
+        PreferencesPage page;
+        const char *tab;
+    } cases[] = {
+        {PreferencesPage::General, "General"},        {PreferencesPage::Personal, "Personal"},
+        {PreferencesPage::Files, "Files"},            {PreferencesPage::WwwBrowsers, "WWW Browsers"},
+        {PreferencesPage::DateTime, "Date/Time"},     {PreferencesPage::HtmlTags, "HTML Tags"},
+    };
+    for (const auto &c : cases) {
+        QString shown;
+        modal.PushReject([&](QDialog &dialog) {
+            auto *tabs = Find<QTabWidget>(dialog, "tabPreferences");
+            shown = tabs->tabText(tabs->currentIndex());
+        });
+        OpenPreferences(c.page);
+        EXPECT_EQ(shown, c.tab);
+    }
+    // The Options menu's item of a document window opens "HTML Tags".
+    DocumentWindow *window = NewDocument();
+    QString shown;
+    modal.PushReject([&](QDialog &dialog) {
+        auto *tabs = Find<QTabWidget>(dialog, "tabPreferences");
+        shown = tabs->tabText(tabs->currentIndex());
+    });
+    emit window->menu("mnuOptions")->aboutToShow();
+    QAction *item = window->action("mnuOptionsPreferences");
+    ASSERT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->text(), "&Preferences...");
+    item->trigger();
+    EXPECT_EQ(shown, "HTML Tags");
+}
+
+TEST_F(Preferences, EscCancelsAndStillRefillsTheBrowserList) {
+    frame->cboBrowser()->clear();
+    WriteBrowsers({"One&$/1&$No"});
+    modal.PushScript([&](QDialog &dialog) {
+        Find<QCheckBox>(dialog, "chkUppercase")->setChecked(true);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    OpenPreferences();
+    ASSERT_EQ(modal.runs.size(), 1);
+    EXPECT_EQ(modal.runs[0].result, QDialog::Rejected);
+    EXPECT_FALSE(Stored("Options", "Uppercase"));
+    EXPECT_EQ(frame->cboBrowser()->count(), 1);
 }
 
 } // namespace
