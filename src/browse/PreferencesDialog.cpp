@@ -73,10 +73,12 @@ QPlainTextEdit *Explanation(const char *name, const QString &text, QWidget *pare
     box->setReadOnly(true);
     box->setPlainText(text + QLatin1Char('\n'));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette grey = box->palette();
     grey.setColor(QPalette::Base, QColor(192, 192, 192));
     box->setPalette(grey);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * 5);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * 6);
     return box;
 }
 
@@ -102,6 +104,7 @@ PreferencesDialog::PreferencesDialog(PreferencesPage page, QWidget *parent)
     setWindowTitle(QStringLiteral("Preferences"));
     tabPreferences_ = new QTabWidget(this);
     tabPreferences_->setObjectName(QStringLiteral("tabPreferences"));
+    tabPreferences_->setUsesScrollButtons(false); // all six tabs in view
     buildGeneralPage();
     buildPersonalPage();
     buildFilesPage();

@@ -614,6 +614,8 @@ TEST_F(Preferences, EachCallerOpensItsPage) {
         modal.PushReject([&](QDialog &dialog) {
             auto *tabs = Find<QTabWidget>(dialog, "tabPreferences");
             shown = tabs->tabText(tabs->currentIndex());
+            if (qEnvironmentVariableIsSet("TARVANE_GRAB"))
+                dialog.grab().save(QStringLiteral("/tmp/prefs_%1.png").arg(int(c.page)));
         });
         OpenPreferences(c.page);
         EXPECT_EQ(shown, c.tab);
