@@ -131,6 +131,9 @@ void RegisterEditCommands(CommandRegistry &r) {
 
 void ConnectEditCommands(DocumentWindow *window) {
     RichTextBox *box = window->txtHtml();
+    // A right click opens the "&HTML" pop-up (OnMouseDown); the box's own Undo/Cut/Copy/
+    // Paste menu must not follow it, nor may the request go on to the window around it.
+    box->setContextMenuPolicy(Qt::PreventContextMenu);
     QObject::connect(box, &RichTextBox::KeyDown, window,
                      [window](KeyDownArgs &args) { TakeWindowKeys(window, args); });
     QObject::connect(

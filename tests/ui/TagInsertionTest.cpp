@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <map>
@@ -323,6 +324,27 @@ TEST_F(HtmlMenu, RightClickInTheTextPopsUpTheMenu) {
     QMenu *html = window->menu("mnuHtml");
     EXPECT_TRUE(html->isVisible());
     html->hide();
+}
+
+TEST_F(HtmlMenu, ARightClickOpensTheHtmlMenuAndNoOther) {
+    Select("abc", 1, 0);
+    // What the window system delivers for a right click: the press, then the context menu
+    // request.
+    const QPoint at = box->cursorRect().center();
+    QTest::mousePress(box->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(box->viewport(), &request);
+    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, at);
+    QApplication::processEvents();
+
+    QList<QMenu *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible())
+            shown << menu;
+    for (QMenu *menu : shown)
+        menu->hide();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], window->menu("mnuHtml"));
 }
 
 using QuickTags = AuthoringTest;
