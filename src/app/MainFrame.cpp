@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -164,6 +165,9 @@ QToolBar *MainFrame::buildToolbar(std::span<const char *const> ids) {
             continue;
         }
         QAction *action = Commands().createAction(QString::fromUtf8(id), bar);
+        // The menus carry the keys: a button with the same key would make it ambiguous, and
+        // Qt would then run neither (Ctrl+N, Ctrl+O and Ctrl+S did nothing).
+        action->setShortcut(QKeySequence());
         const Command *command = Commands().find(QString::fromUtf8(id));
         // A button is known by its picture's key.
         const QString key = command ? command->picture : QString::fromUtf8(id);
@@ -424,6 +428,13 @@ void MainFrame::addDocumentWindow(DocumentWindow *window) {
     QMdiSubWindow *sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
+    // The window's own Close takes Ctrl+F4 only: Qt also gives it Ctrl+W on this platform,
+    // which is the "&Address" item's key, and two actions on one key make Qt run neither.
+    if (QMenu *system = sub->systemMenu()) {
+        for (QAction *action : system->actions())
+            if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    }
     const int offset = static_cast<int>(mdiArea_->subWindowList().size() - 1) % 10 * 24;
     sub->resize(TwipsToPixels(4785), TwipsToPixels(2325));
     sub->move(offset, offset);
