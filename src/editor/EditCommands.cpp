@@ -7,10 +7,10 @@
 #include "editor/FindDialog.h"
 #include "editor/RichTextBox.h"
 #include "editor/TagInsertion.h"
+#include "platform/Clipboard.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -52,7 +52,7 @@ bool HasSelection(const CommandContext &c) {
 }
 
 bool ClipboardHasText(const CommandContext &) {
-    return !QApplication::clipboard()->text().isEmpty();
+    return !Clipboard().Text().isEmpty();
 }
 
 // A command on the text box of the window it acts on.
@@ -74,20 +74,22 @@ void EditUndo(RichTextBox *box) {
     QApplication::sendEvent(box, &release);
 }
 
+// Every way of cutting or copying (the keys, the Edit menu, the toolbar) puts the same text
+// on the clipboard.
 void EditCut(RichTextBox *box) {
     if (box->SelText().isEmpty())
         return;
-    QApplication::clipboard()->setText(box->SelText());
+    Clipboard().SetText(box->ClipboardText());
     box->SetSelText(QString());
 }
 
 void EditCopy(RichTextBox *box) {
-    QApplication::clipboard()->setText(box->SelText());
+    Clipboard().SetText(box->ClipboardText());
 }
 
 void EditPaste(RichTextBox *box) {
     Q_UNUSED(box); // the insertion acts on the active document's box
-    ReplaceSelection(QApplication::clipboard()->text());
+    ReplaceSelection(Clipboard().Text());
 }
 
 void EditDelete(RichTextBox *box) {
@@ -96,6 +98,8 @@ void EditDelete(RichTextBox *box) {
 
 void EditSelectAll(RichTextBox *box) {
     SetSelectionRange(box, 0, box->TextLength());
+    // Like any selection made with the mouse or the keys, it becomes the primary one.
+    Clipboard().SetSelectionText(box->ClipboardText());
 }
 
 void RegisterEditCommands(CommandRegistry &r) {
@@ -119,9 +123,9 @@ void RegisterEditCommands(CommandRegistry &r) {
         };
     };
     r.add({"tbCut", "Cut", "", "Cut", "Cut", "Cut selected text and copy it to the clipboard"},
-          toBox([](RichTextBox *box) { box->cut(); }), HasDocument);
+          toBox(EditCut), HasDocument);
     r.add({"tbCopy", "Copy", "", "Copy", "Copy", "Copy selected text to clipboard"},
-          toBox([](RichTextBox *box) { box->copy(); }), HasDocument);
+          toBox(EditCopy), HasDocument);
     r.add({"tbPaste", "Paste", "", "Paste", "Paste",
            "Paste text from the clipboard to the current document"},
           toBox([](RichTextBox *box) { box->paste(); }), HasDocument);

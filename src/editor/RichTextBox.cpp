@@ -4,9 +4,11 @@
 
 #include "core/TextHelpers.h"
 #include "editor/RichTextBoxPrivate.h"
+#include "platform/Clipboard.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -281,6 +283,18 @@ void RichTextBox::SetSelText(const QString &text) {
     cursor.insertText(ToBoxText(text));
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+QString RichTextBox::ClipboardText() const {
+    return ClipboardService::ClipboardLineEnds(
+        WithLineBreaks(textCursor().selectedText(), QStringLiteral("\n")));
+}
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const {
+    // Qt's own copy would turn non-breaking spaces into spaces; ours gives the text as it is.
+    auto *data = new QMimeData;
+    data->setText(ClipboardText());
+    return data;
 }
 
 QString RichTextBox::SelRTF() const {

@@ -60,6 +60,9 @@ public:
     void SetSelection(int first, int length); // caret at first + length
     QString SelText() const;
     void SetSelText(const QString &text); // caret after it, nothing selected
+    // The selection as the clipboard takes it, from every way of copying: with the
+    // clipboard's line ends ('\n', see platform/Clipboard.h), every other character as it is.
+    QString ClipboardText() const;
     QString SelRTF() const;
     void SetSelRTF(const QString &rtf);
     QColor SelColor() const; // colour of the selection's first character, or of the caret
@@ -106,6 +109,7 @@ signals:
     void DragDrop(QDropEvent *event);
 
 protected:
+    QMimeData *createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

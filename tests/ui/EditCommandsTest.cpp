@@ -3,10 +3,12 @@
 
 #include "AuthoringFixture.h"
 
+#include "app/MainFrame.h"
 #include "editor/EditCommands.h"
 #include "editor/FindDialog.h"
 #include "editor/TagInsertion.h"
 #include "core/SettingsStore.h"
+#include "platform/ScriptedClipboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace tarvane::test {
 namespace {
@@ -64,6 +67,63 @@ TEST_F(EditCommands, CommandsActOnTheSelection) {
     box->SetSelection(1, 0);
     window->action("mnuEditIndex2")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "a");
+}
+
+TEST_F(EditCommands, EveryCopyAndCutPutsTheSameTextWithLfLineEnds) {
+    ScriptedClipboard clipboard;
+    ScopedClipboardService useClipboard(clipboard);
+    const auto onClipboard = [&] { return clipboard.text; };
+    const auto onQtClipboard = [] { return QApplication::clipboard()->text(); };
+    const struct {
+        const char *name;
+        bool cut;
+        std::function<void()> give;
+        std::function<QString()> taken;
+    } ways[] = {
+        {"CopyKey", false, [this] { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); },
+         onClipboard},
+        {"CopyMenu", false, [this] { window->action("mnuEditIndex3")->trigger(); }, onClipboard},
+        {"CopyTool", false, [this] { frame->toolButton("Copy")->trigger(); }, onClipboard},
+        {"CutKey", true, [this] { QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); },
+         onClipboard},
+        {"CutMenu", true, [this] { window->action("mnuEditIndex2")->trigger(); }, onClipboard},
+        {"CutTool", true, [this] { frame->toolButton("Cut")->trigger(); }, onClipboard},
+        // The text box's own copy (Ctrl+Insert) goes to the system clipboard directly.
+        {"CopyBoxOwn", false, [this] { QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier); },
+         onQtClipboard},
+    };
+    const QString text = QString::fromUtf8("<p>a\r\nb\u00A0c</p>\r\n\r\nd");
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        Select(text, 1, 13); // all but the first and the last character
+        box->SetFocus();
+        clipboard.text.clear();
+        QApplication::clipboard()->clear();
+        way.give();
+        EXPECT_EQ(way.taken(), QString::fromUtf8("p>a\nb\u00A0c</p>\n\n"));
+        EXPECT_EQ(box->Text(), way.cut ? QString("<d") : text);
+    }
+}
+
+TEST_F(EditCommands, SelectAllMakesTheTextThePrimarySelection) {
+    ScriptedClipboard clipboard;
+    ScopedClipboardService useClipboard(clipboard);
+    const struct {
+        const char *name;
+        bool byKey;
+    } cases[] = {{"CtrlA", true}, {"EditMenu", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Select("one\r\ntwo", 0, 0);
+        clipboard.text = "kept";
+        clipboard.selectionText = "old";
+        if (c.byKey)
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        else
+            window->action("mnuEditIndex7")->trigger();
+        EXPECT_EQ(clipboard.selectionText, "one\ntwo");
+        EXPECT_EQ(clipboard.text, "kept");
+    }
 }
 
 TEST_F(EditCommands, PasteInColouredViewColoursThePastedTags) {
