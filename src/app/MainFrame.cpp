@@ -20,13 +20,16 @@
 #include "editor/FindDialog.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
+#include "platform/Clock.h"
 #include "platform/CommonDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -41,6 +44,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvane {
 
@@ -221,7 +225,27 @@ void MainFrame::buildStatusBar() {
         }
         statusPanels_[i] = label;
     }
-    statusPanels_[4]->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    refreshDatePanel();
+    // The lock keys are learnt from the key presses of the whole editor.
+    qApp->installEventFilter(this);
+    refreshKeyPanels();
+}
+
+void MainFrame::refreshDatePanel() {
+    const QDateTime now = Clock().Now();
+    statusPanels_[4]->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+    // Again at midnight, and each minute meanwhile: a clock put forward or a machine woken
+    // from sleep shows its new date within a minute.
+    const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    Clock().StartTimer(int(std::clamp<qint64>(toMidnight, 1, 60 * 1000)), this,
+                       [this] { refreshDatePanel(); });
+}
+
+void MainFrame::refreshKeyPanels() {
+    const DocumentWindow *active = ActiveDocument();
+    statusPanels_[1]->setEnabled(keyLocks_.capsLock);
+    statusPanels_[2]->setEnabled(!active || !active->txtHtml()->overwriteMode());
+    statusPanels_[3]->setEnabled(keyLocks_.numLock);
 }
 
 // ---- Menus ----------------------------------------------------------------------------
@@ -245,6 +269,7 @@ void MainFrame::showDocumentMenus(DocumentWindow *window) {
 }
 
 void MainFrame::onSubWindowActivated(QMdiSubWindow *sub) {
+    refreshKeyPanels();
     if (auto *window = sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr) {
         showDocumentMenus(window);
         return;
@@ -436,6 +461,8 @@ void MainFrame::addDocumentWindow(DocumentWindow *window) {
                 action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     }
     const int offset = static_cast<int>(mdiArea_->subWindowList().size() - 1) % 10 * 24;
+    connect(window->txtHtml(), &RichTextBox::InsertModeChanged, this,
+            &MainFrame::refreshKeyPanels);
     sub->resize(TwipsToPixels(4785), TwipsToPixels(2325));
     sub->move(offset, offset);
     sub->show();
@@ -539,6 +566,15 @@ void MainFrame::runToolButton(const QString &key) {
 // ---- Events ---------------------------------------------------------------------------
 
 bool MainFrame::eventFilter(QObject *watched, QEvent *event) {
+    // A key press is seen here once for every widget it passes on its way up: only its
+    // arrival at the focused widget counts.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat()) {
+            keyLocks_.learn(key->key(), key->modifiers(), key->text());
+            refreshKeyPanels();
+        }
+    }
     if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         OpenWithDialog();
         return true;

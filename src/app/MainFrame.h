@@ -2,6 +2,7 @@
 // The main frame: the two toolbars, the side pane, the document area, the progress strip
 // and the status bar. While a document window is active its menu bar replaces the frame's.
 
+#include "core/KeyLocks.h"
 #include "editor/DocumentTable.h"
 #include "editor/EditorFrame.h"
 #include "editor/MenuTable.h"
@@ -43,6 +44,9 @@ public:
     QLabel *lblProgress() const { return lblProgress_; }
     QProgressBar *proProgress() const { return proProgress_; }
     QLabel *statusCaption() const { return statusPanels_[0]; }
+    // The status bar's panels: 0 the caption, 1 "CAPS", 2 "INS", 3 "NUM", 4 the date.
+    QLabel *statusPanel(int index) const { return statusPanels_.at(index); }
+    const KeyLocks &keyLocks() const { return keyLocks_; }
     QAction *toolButton(const QString &key) const;
     QAction *frameAction(const QString &id) const { return frameMenus_.actions.value(id); }
     std::array<QAction *, 5> recentFileActions() const;
@@ -89,6 +93,9 @@ private:
     void runToolButton(const QString &key);
     QWidget *buildProgressStrip();
     void buildStatusBar();
+    // "CAPS", "INS" and "NUM" are drawn dimmed while their state is off.
+    void refreshKeyPanels();
+    void refreshDatePanel();
     void buildFrameMenus();
     void showFrameMenus();
     void showDocumentMenus(DocumentWindow *window);
@@ -112,6 +119,7 @@ private:
     QLabel *lblProgress_ = nullptr;
     QProgressBar *proProgress_ = nullptr;
     std::array<QLabel *, 5> statusPanels_{};
+    KeyLocks keyLocks_;
     BuiltMenus frameMenus_;
     bool maximiseOnShow_ = true;
     QRect normalPlacement_;

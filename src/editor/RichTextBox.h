@@ -100,6 +100,8 @@ public:
 signals:
     void Change();
     void SelChange();
+    // The Insert key switched between inserting and overwriting (overwriteMode()).
+    void InsertModeChanged();
     void Click();
     void KeyDown(tarvane::KeyDownArgs &args);
     void KeyPress(tarvane::KeyPressArgs &args);

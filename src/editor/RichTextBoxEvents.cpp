@@ -107,6 +107,15 @@ void RichTextBox::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Insert &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Insert switches between inserting and overwriting (Shift and Ctrl with it are
+        // Paste and Copy).
+        setOverwriteMode(!overwriteMode());
+        event->accept();
+        emit InsertModeChanged();
+        return;
+    }
     const int typed = TypedCharacter(event);
     int ascii = typed;
     if (typed != 0) {
