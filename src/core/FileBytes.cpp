@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,16 +33,33 @@ bool HasSize(QSaveFile &file, qint64 size) {
 
 } // namespace
 
-std::optional<QByteArray> ReadFileBytes(const QString &path) {
+std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failure) {
+    auto fail = [failure](ReadFailure why) -> std::optional<QByteArray> {
+        if (failure)
+            *failure = why;
+        return std::nullopt;
+    };
+    if (failure)
+        *failure = ReadFailure::None;
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxDocumentFileBytes)
-        return std::nullopt;
+    if (!info.exists())
+        return fail(ReadFailure::Missing);
+    if (info.isDir())
+        return fail(ReadFailure::Folder);
+    if (!info.isFile())
+        return fail(ReadFailure::NotRegularFile);
+    if (info.size() > kMaxDocumentFileBytes)
+        return fail(ReadFailure::TooLarge);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const bool denied =
+            ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) != 0 &&
+            errno == EACCES;
+        return fail(denied ? ReadFailure::NotPermitted : ReadFailure::ReadError);
+    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return fail(ReadFailure::ReadError);
     return bytes;
 }
 

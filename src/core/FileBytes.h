@@ -10,9 +10,21 @@ namespace tarvane {
 // The largest file the editor reads as a document.
 constexpr qint64 kMaxDocumentFileBytes = qint64(512) * 1024 * 1024;
 
+// Why a file could not be read.
+enum class ReadFailure {
+    None,
+    Missing,        // nothing at the path (or a link to nothing)
+    Folder,         // a folder
+    NotRegularFile, // a device, a pipe or a socket
+    NotPermitted,   // we may not read it
+    TooLarge,       // above kMaxDocumentFileBytes
+    ReadError,      // opening or reading it failed otherwise
+};
+
 // The bytes of a regular file (symbolic links followed); nullopt for a folder, a device,
-// a missing or unreadable file, a read error or a file above kMaxDocumentFileBytes.
-std::optional<QByteArray> ReadFileBytes(const QString &path);
+// a missing or unreadable file, a read error or a file above kMaxDocumentFileBytes, with
+// the reason in *failure when given.
+std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failure = nullptr);
 
 // Whether an existing file counts as read-only: we may not write it, or its permissions
 // let no one write it (the editor does not replace such a file even for root).

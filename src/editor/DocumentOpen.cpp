@@ -48,20 +48,58 @@ bool ConfirmAnotherCopy(const QString &path) {
     return true;
 }
 
-// The decoded text of a document file; nullopt when it cannot be read, is empty or is not
-// text (a NUL byte).
-std::optional<DecodedTextFile> ReadDocumentText(const QString &path) {
-    std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes || bytes->isEmpty())
-        return std::nullopt;
-    return DecodeTextFile(*bytes);
+// What the user is told of a file that could not be read.
+QString ReadFailureCause(ReadFailure failure) {
+    switch (failure) {
+    case ReadFailure::Missing:
+        return QStringLiteral("The file does not exist.");
+    case ReadFailure::Folder:
+        return QStringLiteral("It is a folder, not a file.");
+    case ReadFailure::NotRegularFile:
+        return QStringLiteral("It is not a file but a device, a pipe or a socket.");
+    case ReadFailure::NotPermitted:
+        return QStringLiteral("You do not have permission to read it.");
+    case ReadFailure::TooLarge:
+        return QStringLiteral("It is larger than %1 MB, more than the editor can hold.")
+            .arg(kMaxDocumentFileBytes / (1024 * 1024));
+    case ReadFailure::None:
+    case ReadFailure::ReadError:
+        break;
+    }
+    return QStringLiteral("It could not be read from the disk.");
 }
 
-void ShowOpenError() {
-    Messages().MsgBox(QStringLiteral("An error occured while attempting to open this file.") +
-                          NewLine + NewLine + QStringLiteral("Probable cause;") + NewLine +
-                          QStringLiteral("     1.The file is of zero length"),
-                      MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Error Opening File"));
+// The decoded text of a document file; nullopt when it cannot be read, is empty or is not
+// text (a NUL byte), with the cause to report ("" for an empty file).
+std::optional<DecodedTextFile> ReadDocumentText(const QString &path, QString &cause) {
+    ReadFailure failure = ReadFailure::None;
+    std::optional<QByteArray> bytes = ReadFileBytes(path, &failure);
+    if (!bytes) {
+        cause = ReadFailureCause(failure);
+        return std::nullopt;
+    }
+    if (bytes->isEmpty()) {
+        cause.clear();
+        return std::nullopt;
+    }
+    std::optional<DecodedTextFile> decoded = DecodeTextFile(*bytes);
+    if (!decoded)
+        cause = QStringLiteral("It is not a text file.");
+    return decoded;
+}
+
+// An empty file gets the message of old; any other failure names the file and its cause.
+void ShowOpenError(const QString &path, const QString &cause) {
+    // "occured" is the message's own spelling: keep it.
+    const QString text =
+        cause.isEmpty()
+            ? QStringLiteral("An error occured while attempting to open this file.") + NewLine +
+                  NewLine + QStringLiteral("Probable cause;") + NewLine +
+                  QStringLiteral("     1.The file is of zero length")
+            : QStringLiteral("An error occured while attempting to open the file") + NewLine +
+                  QStringLiteral("[") + path + QStringLiteral("].") + NewLine + NewLine + cause;
+    Messages().MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation,
+                      QStringLiteral("Error Opening File"));
 }
 
 void WarnOfLargeDocument(const QString &text) {
@@ -108,9 +146,10 @@ DocumentWindow *LoadDocument(const QString &path) {
     if (!ConfirmAnotherCopy(path))
         return nullptr;
     const bool anyOpenBefore = AnyDocumentOpen();
-    std::optional<DecodedTextFile> file = ReadDocumentText(path);
+    QString cause;
+    std::optional<DecodedTextFile> file = ReadDocumentText(path, cause);
     if (!file) {
-        ShowOpenError();
+        ShowOpenError(path, cause);
         return nullptr;
     }
     WarnOfLargeDocument(file->text);
@@ -164,9 +203,32 @@ void OpenRecentFile(const QString &path, RecentMenuOwner owner) {
     }
 }
 
+DocumentWindow *NewDocumentNamed(const QString &path) {
+    if (!ConfirmAnotherCopy(path))
+        return nullptr;
+    const bool anyOpenBefore = AnyDocumentOpen();
+    bool made = false;
+    DocumentWindow *window = ReceivingWindow(path, anyOpenBefore, made);
+    if (!window)
+        return nullptr;
+    window->setCaption(path);
+    window->format = TextFileFormat{};
+    PutDocumentText(window, QString());
+    if (made && !anyOpenBefore)
+        window->subWindow()->showMaximized();
+    window->state().Dirty = false;
+    return window;
+}
+
 int OpenCommandLineFiles(const QStringList &paths) {
     int opened = 0;
     for (const QString &path : paths) {
+        // A name of nothing yet is a page to write: it joins the recent files once saved.
+        if (!QFileInfo::exists(path)) {
+            if (NewDocumentNamed(path))
+                ++opened;
+            continue;
+        }
         AddToRecentFiles(path);
         if (LoadDocument(path))
             ++opened;

@@ -17,8 +17,12 @@ enum class RecentMenuOwner { MainFrame, DocumentWindow };
 // A click on a recent-file entry of the main frame's or a document window's File menu.
 void OpenRecentFile(const QString &path, RecentMenuOwner owner);
 
-// Opens each file as the Open command does (listed in the recent files, then loaded);
-// the number of files that opened.
+// An empty document window for a file that does not exist yet: captioned path, saved
+// there (as UTF-8 with LF line ends) by the first Save.
+DocumentWindow *NewDocumentNamed(const QString &path);
+// Opens each file as the Open command does (listed in the recent files, then loaded); a
+// name with nothing at it opens as a new document of that name (NewDocumentNamed). The
+// number of windows that opened.
 int OpenCommandLineFiles(const QStringList &paths);
 
 } // namespace tarvane

@@ -147,12 +147,47 @@ TEST_F(FileBytesTest, OnlyReadableRegularFilesAreRead) {
         EXPECT_FALSE(ReadFileBytes(bad)) << bad.toStdString();
 }
 
+TEST_F(FileBytesTest, AFailedReadTellsWhy) {
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.filePath("huge.html");
+    {
+        QFile file(huge); // sparse: it takes no room on the disk
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxDocumentFileBytes + 1));
+    }
+    const QString dangling = dir.filePath("dangling.html");
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere.html"), dangling));
+    const struct {
+        const char *name;
+        QString path;
+        ReadFailure failure;
+    } cases[] = {
+        {"ARegularFile", path, ReadFailure::None},
+        {"Missing", dir.filePath("missing.html"), ReadFailure::Missing},
+        {"LinkToNothing", dangling, ReadFailure::Missing},
+        {"Folder", dir.path(), ReadFailure::Folder},
+        {"Pipe", fifo, ReadFailure::NotRegularFile},
+        {"Device", QStringLiteral("/dev/null"), ReadFailure::NotRegularFile},
+        {"TooLarge", huge, ReadFailure::TooLarge},
+    };
+    for (const auto &c : cases) {
+        ReadFailure failure = ReadFailure::ReadError;
+        EXPECT_EQ(ReadFileBytes(c.path, &failure).has_value(), c.failure == ReadFailure::None)
+            << c.name;
+        EXPECT_EQ(failure, c.failure) << c.name;
+    }
+}
+
 TEST_F(FileBytesTest, AFileWithoutReadPermissionIsNotRead) {
     QFile::setPermissions(path, QFile::WriteOwner);
     const int exitCode = RunInChild([&] {
         if (!DropRoot())
             return kCannotDropRoot;
-        return ReadFileBytes(path) ? 1 : 0;
+        ReadFailure failure = ReadFailure::None;
+        if (ReadFileBytes(path, &failure))
+            return 1;
+        return failure == ReadFailure::NotPermitted ? 0 : 2;
     });
     if (exitCode == kCannotDropRoot)
         GTEST_SKIP() << "cannot drop root rights";

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <signal.h>
 #include <sys/fsuid.h>
@@ -157,14 +158,25 @@ protected:
 TEST_F(DocumentFiles, UnreadableFilesGiveTheOpenErrorAndChangeNoWindow) {
     StartFrame();
     QDir(dir.path()).mkdir("folder");
+    const QString locked = MakeFile("locked.html", "<p>secret</p>");
+    QFile::setPermissions(locked, QFile::WriteOwner);
+    // Only an empty file gets the old message; the others name the file and the cause.
+    auto named = [](const QString &path, const QString &cause) {
+        return "An error occured while attempting to open the file\r\n[" + path + "].\r\n\r\n" +
+               cause;
+    };
     const struct {
         const char *name;
         QString path;
+        QString cause; // "" for the zero-length message
     } cases[] = {
-        {"EmptyFile", MakeFile("empty.html", QByteArray())},
-        {"NulByte", MakeFile("picture.gif", QByteArray("GIF89a\0\0\x01", 9))},
-        {"Folder", TempPath("folder")},
-        {"VanishedFile", TempPath("gone.html")},
+        {"EmptyFile", MakeFile("empty.html", QByteArray()), ""},
+        {"NulByte", MakeFile("picture.gif", QByteArray("GIF89a\0\0\x01", 9)),
+         "It is not a text file."},
+        {"Folder", TempPath("folder"), "It is a folder, not a file."},
+        {"VanishedFile", TempPath("gone.html"), "The file does not exist."},
+        {"Device", "/dev/null", "It is not a file but a device, a pipe or a socket."},
+        {"NoReadPermission", locked, "You do not have permission to read it."},
     };
     for (const bool untitledIsEmpty : {true, false}) {
         DocumentWindow *window = NewDocument();
@@ -175,10 +187,14 @@ TEST_F(DocumentFiles, UnreadableFilesGiveTheOpenErrorAndChangeNoWindow) {
         for (const auto &c : cases) {
             SCOPED_TRACE(c.name);
             messages.Clear();
-            EXPECT_EQ(LoadDocument(c.path), nullptr);
+            {
+                ScopedFilesystemUser nobody; // root could read the locked file
+                EXPECT_EQ(LoadDocument(c.path), nullptr);
+            }
             ASSERT_EQ(messages.calls.size(), 1);
             EXPECT_EQ(messages.calls[0].title, "Error Opening File");
-            EXPECT_EQ(messages.calls[0].text, kOpenError);
+            EXPECT_EQ(messages.calls[0].text,
+                      c.cause.isEmpty() ? kOpenError : named(c.path, c.cause));
             EXPECT_EQ(messages.calls[0].icon, MsgIcon::Exclamation);
             EXPECT_EQ(messages.calls[0].buttons, MsgButtons::Ok);
             EXPECT_EQ(Captions(), captionsBefore);
@@ -676,14 +692,47 @@ TEST_F(DocumentFiles, CommandLineFilesOpenInTheirOwnWindows) {
     const QString two = MakeFile("two.htm", "<p>2</p>");
     const QString missing = TempPath("missing.html");
 
-    EXPECT_EQ(OpenCommandLineFiles({one, missing, two}), 2);
+    EXPECT_EQ(OpenCommandLineFiles({one, missing, two}), 3);
 
-    EXPECT_EQ(Captions(), (QStringList{one, two}));
-    EXPECT_EQ(messages.calls.size(), 1); // the missing file's "Error Opening File"
-    EXPECT_EQ(ShownEntries(f.recentFileActions()), (QStringList{two, missing, one}));
-    EXPECT_TRUE(Documents().openWindows().at(0)->subWindow()->isMaximized() ||
-                Documents().openWindows().at(1)->subWindow()->isMaximized());
+    EXPECT_EQ(Captions(), (QStringList{one, missing, two}));
+    EXPECT_TRUE(messages.calls.isEmpty());
+    EXPECT_EQ(ShownEntries(f.recentFileActions()), (QStringList{two, one}));
+    const QVector<DocumentWindow *> windows = Documents().openWindows();
+    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](DocumentWindow *w) {
+        return w->subWindow()->isMaximized();
+    }));
     EXPECT_TRUE(f.toolButton("Save")->isEnabled());
+}
+
+TEST_F(DocumentFiles, ACommandLineFileThatDoesNotExistIsWrittenThereOnTheFirstSave) {
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "Alone" : "AfterAnother");
+        MainFrame &f = StartFrame();
+        const QString other = MakeFile("other.html", "<p>o</p>");
+        const QString fresh = TempPath("fresh.html");
+        QFile::remove(fresh);
+        const QStringList files = alone ? QStringList{fresh} : QStringList{other, fresh};
+
+        EXPECT_EQ(OpenCommandLineFiles(files), files.size());
+
+        DocumentWindow *window = ActiveDocument();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->caption(), fresh);
+        EXPECT_TRUE(window->HasFile());
+        EXPECT_EQ(window->txtHtml()->Text(), "");
+        EXPECT_FALSE(window->state().Dirty);
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+        EXPECT_TRUE(messages.calls.isEmpty());
+
+        window->txtHtml()->SetText("<p>new</p>\r\n");
+        f.editToolClicked("Save");
+
+        EXPECT_TRUE(dialogs.fileRequests.isEmpty()); // no Save As: the name is known
+        EXPECT_EQ(ReadBytes(fresh), "<p>new</p>\n");
+        EXPECT_FALSE(window->state().Dirty);
+        EXPECT_EQ(ShownEntries(f.recentFileActions()).value(0), fresh);
+        CloseFrame();
+    }
 }
 
 } // namespace
