@@ -461,8 +461,7 @@ void MainFrame::addDocumentWindow(DocumentWindow *window) {
                 action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     }
     const int offset = static_cast<int>(mdiArea_->subWindowList().size() - 1) % 10 * 24;
-    connect(window->txtHtml(), &RichTextBox::InsertModeChanged, this,
-            &MainFrame::refreshKeyPanels);
+    connect(window->txtHtml(), &RichTextBox::InsertModeChanged, this, &MainFrame::refreshKeyPanels);
     sub->resize(TwipsToPixels(4785), TwipsToPixels(2325));
     sub->move(offset, offset);
     sub->show();

@@ -5,8 +5,7 @@ namespace tarvane {
 namespace {
 
 bool IsPadDigit(int key) {
-    return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period ||
-           key == Qt::Key_Comma;
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period || key == Qt::Key_Comma;
 }
 
 // The keys the number pad gives instead of its digits while Num Lock is off.

@@ -698,9 +698,8 @@ TEST_F(DocumentFiles, CommandLineFilesOpenInTheirOwnWindows) {
     EXPECT_TRUE(messages.calls.isEmpty());
     EXPECT_EQ(ShownEntries(f.recentFileActions()), (QStringList{two, one}));
     const QVector<DocumentWindow *> windows = Documents().openWindows();
-    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](DocumentWindow *w) {
-        return w->subWindow()->isMaximized();
-    }));
+    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(),
+                            [](DocumentWindow *w) { return w->subWindow()->isMaximized(); }));
     EXPECT_TRUE(f.toolButton("Save")->isEnabled());
 }
 
