@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <signal.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -682,6 +683,46 @@ TEST_F(DocumentFiles, ARecentEntryOpensItsFileAndMovesItToTheTop) {
         EXPECT_TRUE(messages.calls.isEmpty());
         CloseFrame();
     }
+}
+
+TEST_F(DocumentFiles, AnAmpersandInAFileNameIsShownAndOpenedAsItIs) {
+    MainFrame &f = StartFrame();
+    const QString rock = MakeFile("rock&roll.html", "<p>rock</p>");
+    dialogs.openResults.enqueue(rock);
+    OpenWithDialog();
+    DocumentWindow *window = ActiveDocument();
+    ASSERT_NE(window, nullptr);
+    NewDocument();
+
+    // What a menu shows of an item is its text without the access-key marks.
+    QAction *frameEntry = f.recentFileActions()[1];
+    QAction *windowEntry = WindowEntries(window)[1];
+    EXPECT_EQ(frameEntry->iconText(), rock);
+    EXPECT_EQ(windowEntry->iconText(), rock);
+    QMenu *windowMenu = window->menu("mnuWindow");
+    emit windowMenu->aboutToShow();
+    QStringList listed;
+    for (QAction *item : windowMenu->actions())
+        if (item->isCheckable())
+            listed << item->iconText();
+    EXPECT_EQ(listed, (QStringList{"1 " + rock, "2 Untitled:2"}));
+
+    // Each entry opens the file itself, into the empty untitled window left.
+    for (const bool fromWindow : {false, true}) {
+        SCOPED_TRACE(fromWindow ? "WindowMenu" : "FrameMenu");
+        DocumentWindow *untitled = NewDocument();
+        QAction *entry = fromWindow ? WindowEntries(untitled)[1] : frameEntry;
+        window->closeConfirmed();
+        QApplication::processEvents();
+        entry->trigger();
+        window = ActiveDocument();
+        ASSERT_EQ(window, untitled);
+        EXPECT_EQ(window->caption(), rock);
+        EXPECT_EQ(window->txtHtml()->Text(), "<p>rock</p>");
+    }
+    EXPECT_TRUE(messages.calls.isEmpty());
+    EXPECT_EQ(ReadSetting("Recent Files", "RecentFile1"), rock);
+    EXPECT_EQ(ReadSetting("Recent Files", "RecentFile2"), "");
 }
 
 // ---- Command line ---------------------------------------------------------------------
