@@ -48,6 +48,7 @@ public:
         connect(box_, &RichTextBox::SelChange, this, &AutoRecolor::onSelChange);
         connect(box_, &RichTextBox::Click, this, &AutoRecolor::onClick);
         connect(box_, &RichTextBox::MouseDown, this, &AutoRecolor::onMouseDown);
+        connect(box_, &RichTextBox::Pasted, this, &AutoRecolor::onPasted);
     }
 
 private:
@@ -99,6 +100,13 @@ private:
     void onSelChange() {
         if (window_->TextChanged)
             window_->LineEdited = true;
+    }
+
+    // A paste in coloured view colours what it brought at once, as Edit > Paste does; the
+    // colours are no undo step of their own, so one undo takes back the whole paste.
+    void onPasted(int first, int length) {
+        if (Coloring().ColoredView)
+            RecolorRange(box_, first, length);
     }
 
     void onMouseDown(Qt::MouseButton button, const QPoint &) {

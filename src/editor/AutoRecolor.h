@@ -1,7 +1,8 @@
 #pragma once
 // The automatic recolouring of a document window while the user types: typed text is black,
 // and the line the caret leaves (by Enter, Up, Down or a click) gets its tags coloured again
-// when the coloured view and auto update are on.
+// when the coloured view and auto update are on. In coloured view, pasted text is coloured
+// as it comes in.
 
 namespace tarvane {
 

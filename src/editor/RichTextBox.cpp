@@ -297,6 +297,19 @@ QMimeData *RichTextBox::createMimeDataFromSelection() const {
     return data;
 }
 
+void RichTextBox::insertFromMimeData(const QMimeData *source) {
+    if (isReadOnly() || !source || !source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    const int first = cursor.selectionStart();
+    cursor.beginEditBlock();
+    cursor.insertText(ToBoxText(source->text()));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    emit Pasted(first, cursor.position() - first);
+}
+
 QString RichTextBox::SelRTF() const {
     return WriteRtf(Styled(SelStart(), SelLength()), BoxFont(), RtfExtent::Selection);
 }

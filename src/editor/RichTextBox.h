@@ -102,6 +102,9 @@ signals:
     void SelChange();
     // The Insert key switched between inserting and overwriting (overwriteMode()).
     void InsertModeChanged();
+    // Text came in from the clipboard, the primary selection or a drop (the box's own
+    // paste, whichever key or button asked for it) and now stands at [first, first + length).
+    void Pasted(int first, int length);
     void Click();
     void KeyDown(tarvane::KeyDownArgs &args);
     void KeyPress(tarvane::KeyPressArgs &args);
@@ -112,6 +115,7 @@ signals:
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -135,6 +135,34 @@ TEST_F(EditCommands, PasteInColouredViewColoursThePastedTags) {
     EXPECT_EQ(ColourShape(), "TTT.TTTT");
 }
 
+TEST_F(EditCommands, EveryPasteInColouredViewColoursThePastedRangeAsOneUndoStep) {
+    const struct {
+        const char *name;
+        std::function<void()> paste;
+    } ways[] = {
+        {"CtrlV", [this] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }},
+        {"ShiftInsert", [this] { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Toolbar", [this] { frame->toolButton("Paste")->trigger(); }},
+        {"EditMenu", [this] { window->action("mnuEditIndex4")->trigger(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        SetColoredView(true);
+        Select("<a>\r\nz", 3, 0); // the caret after a coloured tag
+        ColourAsTag(0, 3);
+        box->SetFocus();
+        QApplication::clipboard()->setText("x<b>y</b>\n<i>");
+        way.paste();
+        EXPECT_EQ(box->Text(), "<a>x<b>y</b>\r\n<i>\r\nz");
+        EXPECT_EQ(ColourShape(), "TTT.TTT.TTTT.TTT..");
+        EXPECT_EQ(box->SelStart(), 16);
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // one step takes it all back
+        EXPECT_EQ(box->Text(), "<a>\r\nz");
+        EXPECT_EQ(ColourShape(), "TTT..");
+    }
+}
+
 TEST_F(EditCommands, CtrlACAndXBelongToTheWindow) {
     struct Case {
         int key;
