@@ -42,6 +42,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -127,6 +129,9 @@ void MainFrame::buildLayout() {
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
+    // Windows placed beyond the area (tiled in a larger frame, moved off) stay within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->viewport()->installEventFilter(this);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::onSubWindowActivated);
     row->addWidget(mdiArea_, 1);
@@ -470,7 +475,7 @@ void MainFrame::addDocumentWindow(DocumentWindow *window) {
 void MainFrame::arrangeWindows(int index) {
     switch (index) {
     case 0:
-        mdiArea_->cascadeSubWindows();
+        cascadeWindows();
         break;
     case 1:
     case 2: {
@@ -510,6 +515,36 @@ void MainFrame::arrangeWindows(int index) {
     }
     default:
         break;
+    }
+}
+
+void MainFrame::cascadeWindows() {
+    // In their stacking order, so that the window on top stays on top, one title bar's
+    // height apart. Each window keeps at least two thirds of the area each way; when the
+    // steps would carry windows out of the area, the cascade starts again at the top left.
+    QList<QMdiSubWindow *> shown;
+    for (QMdiSubWindow *sub : mdiArea_->subWindowList(QMdiArea::StackingOrder)) {
+        if (!sub->isMinimized())
+            shown.append(sub);
+    }
+    if (shown.isEmpty())
+        return;
+    const QSize area = mdiArea_->viewport()->size();
+    QStyleOptionTitleBar option;
+    option.initFrom(shown.first());
+    const int step = std::max(
+        8, shown.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, shown.first()));
+    const int n = static_cast<int>(shown.size());
+    const QSize size(std::max(area.width() * 2 / 3, area.width() - (n - 1) * step),
+                     std::max(area.height() * 2 / 3, area.height() - (n - 1) * step));
+    const int steps = std::max(
+        1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow *sub = shown[i];
+        sub->showNormal();
+        const int offset = (i % steps) * step;
+        sub->setGeometry(QRect(QPoint(offset, offset), size));
+        sub->raise();
     }
 }
 

@@ -106,6 +106,7 @@ private:
     void restorePlacement();
     void storePlacement();
     void showRestingDescription(const QString &text);
+    void cascadeWindows();
 
     DocumentTable documents_;
     QMdiArea *mdiArea_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolBar>
 
 namespace tarvane::test {
@@ -245,6 +246,68 @@ TEST_F(DocumentLifecycle, WindowMenuTilesAndCascades) {
     EXPECT_NE(a->subWindow()->y(), b->subWindow()->y());
     frame.arrangeWindows(0);
     EXPECT_NE(a->subWindow()->pos(), b->subWindow()->pos());
+}
+
+// Whether the window can be brought into view, its title bar at least: it lies in the
+// document area's visible part, or its scroll bars reach it.
+bool Reachable(QMdiArea *area, QMdiSubWindow *sub) {
+    const QScrollBar *h = area->horizontalScrollBar();
+    const QScrollBar *v = area->verticalScrollBar();
+    const QRect view = area->viewport()->rect();
+    // Scrolling by s moves every window by -s; s runs from the bar's minimum to its maximum.
+    const QRect reach(view.left() + (h->minimum() - h->value()),
+                      view.top() + (v->minimum() - v->value()),
+                      view.width() + (h->maximum() - h->minimum()),
+                      view.height() + (v->maximum() - v->minimum()));
+    const QRect title(sub->geometry().topLeft(), QSize(sub->width(), 20));
+    return reach.intersects(title);
+}
+
+TEST_F(DocumentLifecycle, WindowsStayReachableWhenTheFrameShrinksAfterArranging) {
+    const struct {
+        const char *name;
+        int arrangement;
+    } cases[] = {{"Cascade", 0}, {"TileHorizontally", 1}, {"TileVertically", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSetting("Options", "Window_State", "2"); // the last case left it normal
+        MainFrame &frame = StartFrame();
+        ASSERT_TRUE(frame.isMaximized());
+        for (int i = 0; i < 4; ++i)
+            NewDocument();
+        frame.arrangeWindows(c.arrangement);
+        QApplication::processEvents();
+        frame.showNormal();
+        frame.setGeometry(40, 40, 520, 380);
+        QApplication::processEvents();
+        for (DocumentWindow *window : frame.documents().openWindows()) {
+            EXPECT_TRUE(Reachable(frame.mdiArea(), window->subWindow()))
+                << window->caption().toStdString() << " at " << window->subWindow()->geometry().x()
+                << "," << window->subWindow()->geometry().y() << " in "
+                << frame.mdiArea()->viewport()->width() << "x"
+                << frame.mdiArea()->viewport()->height();
+        }
+        messages.defaultAnswer = MsgAnswer::No;
+        frame.close();
+        this->frame.reset();
+    }
+}
+
+TEST_F(DocumentLifecycle, CascadeGivesEveryWindowAUsableSize) {
+    MainFrame &frame = StartFrame();
+    for (int i = 0; i < 6; ++i)
+        NewDocument();
+    frame.arrangeWindows(2); // six narrow columns first
+    frame.arrangeWindows(0);
+    QApplication::processEvents();
+    const QSize area = frame.mdiArea()->viewport()->size();
+    for (DocumentWindow *window : frame.documents().openWindows()) {
+        const QRect placed = window->subWindow()->geometry();
+        SCOPED_TRACE(window->caption().toStdString());
+        EXPECT_GE(placed.width(), area.width() / 2);
+        EXPECT_GE(placed.height(), area.height() / 2);
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(placed));
+    }
 }
 
 TEST_F(DocumentLifecycle, ChangingTheTextMarksTheDocumentDirty) {
