@@ -4,9 +4,12 @@
 #include "platform/HelpWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSortFilterProxyModel>
@@ -145,6 +148,22 @@ std::optional<FontChoice> QtCommonDialog::ShowFont(const FontChoice &initial) {
     font.setItalic(initial.italic);
     QFontDialog dialog(font, DialogParent());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // The screen font is a name, a size, bold and italic: the dialog's effects (Strikeout,
+    // Underline) would be ignored, so they are not offered. Qt has no option for that; they
+    // are its only check boxes, in a group of their own.
+    int effectsHeight = 0;
+    for (QCheckBox *effect : dialog.findChildren<QCheckBox *>()) {
+        effect->setChecked(false);
+        if (auto *group = qobject_cast<QGroupBox *>(effect->parentWidget())) {
+            effectsHeight = std::max(effectsHeight, group->sizeHint().height());
+            group->hide();
+        }
+        effect->hide();
+    }
+    // The sample beside them takes any height it is given: it keeps the height they had.
+    for (QLineEdit *sample : dialog.findChildren<QLineEdit *>())
+        if (auto *group = qobject_cast<QGroupBox *>(sample->parentWidget()))
+            group->setMinimumHeight(effectsHeight);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont chosen = dialog.selectedFont();

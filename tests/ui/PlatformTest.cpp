@@ -10,11 +10,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -575,6 +577,28 @@ TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
     });
     EXPECT_EQ(dialogs.ShowSave({"Save As", "HTML|*.htm", 1, "", "htm"}), std::nullopt);
     EXPECT_TRUE(asked);
+}
+
+TEST(QtCommonDialogTest, TheFontDialogOffersOnlyWhatTheScreenFontKeeps) {
+    QtCommonDialog dialogs;
+    QStringList offered;
+    AnswerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFontDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // Underline and Strikeout are check boxes; the screen font keeps neither.
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            if (box->isVisibleTo(dialog))
+                offered << box->text();
+        dialog->accept();
+    });
+    const std::optional<FontChoice> chosen =
+        dialogs.ShowFont(FontChoice{"DejaVu Sans Mono", 11, true, false});
+    EXPECT_EQ(offered, QStringList{});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, "DejaVu Sans Mono");
+    EXPECT_DOUBLE_EQ(chosen->size, 11);
+    EXPECT_TRUE(chosen->bold);
+    EXPECT_FALSE(chosen->italic);
 }
 
 // ---- help ----
