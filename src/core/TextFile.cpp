@@ -177,7 +177,9 @@ EncodedTextFile EncodeUtf8(QStringView text, const TextFileFormat &format) {
         return Failure(text, bad >= 0 ? bad : 0);
     EncodedTextFile result;
     result.bytes = WithLineEnds(std::move(body), format.lineEnd);
-    if (format.byteOrderMark)
+    // A text that begins with U+FEFF begins with the bytes of a mark: without a mark of its
+    // own in front, reading the file back would take its first character for the mark.
+    if (format.byteOrderMark || text.startsWith(QChar(0xFEFF)))
         result.bytes.prepend(kUtf8Mark);
     return result;
 }

@@ -13,7 +13,8 @@
 // Encoding: every line break of the text (CR LF, LF or a lone CR) is written in the
 // format's style, the text in the format's character set, behind the byte-order mark when
 // the format has one. A character the character set cannot hold is never replaced: the
-// encoder reports it and produces no bytes.
+// encoder reports it and produces no bytes. A UTF-8 text that begins with U+FEFF is written
+// behind a mark even when the format has none, so that the character reads back as itself.
 
 #include <QByteArray>
 #include <QString>

@@ -47,7 +47,7 @@ bool SameText(const RichTextBox *box, const QString &text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar a = raw[i];
         const QChar b = text[i];
-        if (a != b && !(b == u'\n' && IsLineBreak(a)))
+        if (a != b && !(b == u'\n' && IsLineBreak(a)) && TextCharacterOf(a.unicode()) != b)
             return false;
     }
     return true;

@@ -18,24 +18,50 @@ namespace tarvane {
 
 namespace {
 
-bool IsLineBreak(QChar c) {
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-}
-
-// Document text with its paragraph separators written as `lineBreak`.
+// Document text with its paragraph separators written as `lineBreak` and the stand-ins
+// given back as the characters they stand for.
 QString WithLineBreaks(const QString &raw, const QString &lineBreak) {
     QString out;
     out.reserve(raw.size() + raw.size() / 16);
     qsizetype from = 0;
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (!IsLineBreak(raw[i]))
+        const char16_t c = raw[i].unicode();
+        if (c != QChar::ParagraphSeparator && TextCharacterOf(c) == c)
             continue;
         out.append(QStringView(raw).sliced(from, i - from));
-        out.append(lineBreak);
+        if (c == QChar::ParagraphSeparator)
+            out.append(lineBreak);
+        else
+            out.append(QChar(TextCharacterOf(c)));
         from = i + 1;
     }
     out.append(QStringView(raw).sliced(from));
     return out;
+}
+
+// The characters the document would take for line breaks, each with the stand-in the box
+// keeps instead: a lone low surrogate, which no text of a file, the clipboard or the
+// keyboard holds (the character sets cannot give one) and which shows as one character.
+constexpr struct {
+    char16_t character;
+    char16_t standIn;
+} kStandIns[] = {
+    {0x2028, 0xDFE8}, // line separator
+    {0x2029, 0xDFE9}, // paragraph separator
+    {0xFDD0, 0xDFD0}, // the noncharacters Qt's documents use to mark frames
+    {0xFDD1, 0xDFD1},
+};
+
+// Text going into the document: the characters it cannot hold become their stand-ins.
+void PutStandIns(QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x2028)
+            continue;
+        for (const auto &s : kStandIns)
+            if (c == s.character)
+                text[i] = QChar(s.standIn);
+    }
 }
 
 // CR LF, LF and CR each become one '\n'; colours (when given) follow their characters.
@@ -62,10 +88,25 @@ void NormalizeLineBreaks(QString &text, std::vector<std::uint8_t> *colors) {
 
 QString ToBoxText(QString text) {
     NormalizeLineBreaks(text, nullptr);
+    PutStandIns(text);
     return text;
 }
 
+// Rich text's text made ready for the document likewise.
+void ToBoxText(StyledText &styled) {
+    NormalizeLineBreaks(styled.text, &styled.colors);
+    PutStandIns(styled.text);
+}
+
 } // namespace
+
+char16_t TextCharacterOf(char16_t documentCharacter) {
+    if (documentCharacter >= 0xDFD0 && documentCharacter <= 0xDFE9)
+        for (const auto &s : kStandIns)
+            if (documentCharacter == s.standIn)
+                return s.character;
+    return documentCharacter;
+}
 
 // ---- inner state ----
 
@@ -245,7 +286,7 @@ QString RichTextBox::TextRTF() const {
 
 void RichTextBox::SetTextRTF(const QString &rtf) {
     StyledText styled = ReadRtf(rtf);
-    NormalizeLineBreaks(styled.text, &styled.colors);
+    ToBoxText(styled);
     d->load(styled);
 }
 
@@ -316,7 +357,7 @@ QString RichTextBox::SelRTF() const {
 
 void RichTextBox::SetSelRTF(const QString &rtf) {
     StyledText styled = ReadRtf(rtf);
-    NormalizeLineBreaks(styled.text, &styled.colors);
+    ToBoxText(styled);
     const std::vector<ColorBuffer::Index> mapped = d->mapColors(styled);
     const int first = SelStart();
     QTextCursor cursor = textCursor();

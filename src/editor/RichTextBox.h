@@ -32,6 +32,12 @@ struct KeyPressArgs {
     bool handled = false;
 };
 
+// The box keeps U+2028, U+2029, U+FDD0 and U+FDD1, which its document would take for line
+// breaks, as stand-ins that no text holds, so that each stays one character of the text;
+// everything that gives text out (Text, SelText, Styled, the clipboard) gives them back.
+// The character of the text that a character of the box's document stands for.
+char16_t TextCharacterOf(char16_t documentCharacter);
+
 // A run of positions [first, first + length).
 struct TextRange {
     int first = 0;

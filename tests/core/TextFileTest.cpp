@@ -13,6 +13,11 @@ QByteArray Bytes(const char *s) {
     return QByteArray(s);
 }
 
+// A text as written (QString::fromUtf16 would drop a leading U+FEFF).
+QString Text(const char16_t *s) {
+    return QStringView(s).toString();
+}
+
 TEST(TextFile, DecodingThenEncodingGivesTheSameBytes) {
     for (const test::RoundTrip &c : test::RoundTrips()) {
         SCOPED_TRACE(c.name);
@@ -27,6 +32,33 @@ TEST(TextFile, DecodingThenEncodingGivesTheSameBytes) {
         ASSERT_TRUE(encoded.ok());
         EXPECT_EQ(encoded.bytes, c.bytes);
     }
+}
+
+TEST(TextFile, EveryCharacterOfATextComesBackThroughItsFile) {
+    const QString texts[] = {
+        Text(u"\uFEFFx"),
+        Text(u"\uFEFF\uFEFF<p>\n"),
+        Text(u"\uFEFF"),
+        Text(u"x\uFEFF"),
+        Text(u"var s = \"a\u2028b\";\n\u2029\uFDD0\uFDD1\n"),
+    };
+    for (const QString &text : texts) {
+        for (const bool mark : {false, true}) {
+            for (const LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf}) {
+                SCOPED_TRACE(text.toStdString() + (mark ? " with mark" : " without mark") +
+                             (lineEnd == LineEnd::Lf ? " LF" : " CR LF"));
+                const EncodedTextFile encoded =
+                    EncodeTextFile(text, {TextEncoding::Utf8, mark, lineEnd});
+                ASSERT_TRUE(encoded.ok());
+                const std::optional<DecodedTextFile> decoded = DecodeTextFile(encoded.bytes);
+                ASSERT_TRUE(decoded);
+                EXPECT_EQ(decoded->text, text);
+            }
+        }
+    }
+    // Without a mark of its own, a text beginning with U+FEFF gets one in front.
+    EXPECT_EQ(EncodeTextFile(Text(u"\uFEFFx"), {}).bytes, Bytes("\xEF\xBB\xBF\xEF\xBB\xBFx"));
+    EXPECT_EQ(EncodeTextFile(Text(u"x\uFEFF"), {}).bytes, Bytes("x\xEF\xBB\xBF"));
 }
 
 TEST(TextFile, MixedLineEndsAreSavedInTheMajorityStyle) {

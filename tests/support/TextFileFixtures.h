@@ -38,6 +38,12 @@ inline std::vector<RoundTrip> RoundTrips() {
         {"Utf8OnlyTheMark", QByteArray("\xEF\xBB\xBF"), E::Utf8, true, L::Lf, QString()},
         {"Utf8OutsideTheBasicPlane", QByteArray("\xF0\x9F\x98\x80\n"), E::Utf8, false, L::Lf,
          QString::fromUtf8("😀\n")},
+        {"Utf8LineAndParagraphSeparators",
+         QByteArray("var s = \"a\xE2\x80\xA8"
+                    "b\";\r\n\xE2\x80\xA9\r\nc\xE2\x80\xA9\r\n"),
+         E::Utf8, false, L::CrLf, QString::fromUtf16(u"var s = \"a\u2028b\";\n\u2029\nc\u2029\n")},
+        {"Utf8FrameNoncharacters", QByteArray("<\xEF\xB7\x90>\xEF\xB7\x91\n"), E::Utf8, false,
+         L::Lf, QString::fromUtf16(u"<\uFDD0>\uFDD1\n")},
         {"Windows1252Accents", QByteArray("caf\xE9 na\xEFve \x80 \x93q\x94 \xA9\r\n"),
          E::Windows1252, false, L::CrLf, QString::fromUtf8("café naïve € “q” ©\n")},
         {"Windows1252UndefinedBytes", QByteArray("\x81\x8D\x8F\x90\x9D\xFF"), E::Windows1252, false,

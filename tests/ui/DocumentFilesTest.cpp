@@ -350,6 +350,32 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
     EXPECT_FALSE(messages.AnyUnexpected());
 }
 
+TEST_F(DocumentFiles, EveryCharacterTypedComesBackFromTheFile) {
+    // Characters that look like line breaks or marks to a reader; a text that begins with
+    // U+FEFF, saved without a mark, must not lose it to the mark it looks like.
+    const QString texts[] = {
+        QStringView(u"\uFEFF<p>x</p>\n").toString(),
+        QStringView(u"var s = \"a\u2028b\";\n\u2029\uFDD0\uFDD1").toString(),
+    };
+    StartFrame();
+    int n = 0;
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        DocumentWindow *window = NewDocument();
+        window->txtHtml()->SetText(text);
+        const QString path = TempPath(QStringLiteral("typed%1.html").arg(++n));
+        dialogs.saveResults.enqueue(path);
+        ASSERT_TRUE(SaveDocument(window));
+        window->closeConfirmed();
+
+        DocumentWindow *reopened = LoadDocument(path);
+        ASSERT_NE(reopened, nullptr);
+        QString expected = text;
+        EXPECT_EQ(reopened->txtHtml()->Text(), expected.replace("\n", "\r\n"));
+        reopened->closeConfirmed();
+    }
+}
+
 TEST_F(DocumentFiles, EditedLinesTakeTheFilesLineEnds) {
     StartFrame();
     const QString path = MakeFile("crlf.html", "one\r\ntwo\r\n");

@@ -2,6 +2,8 @@
 
 #include "core/Rtf.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,6 +72,46 @@ TEST(RichTextBoxTest, NonBreakingSpaceSurvivesTextAndSelection) {
     EXPECT_EQ(box.SelText(), QStringLiteral("a\u00A0b"));
     box.SetSelText(QStringLiteral("\u00A0"));
     EXPECT_EQ(box.Text(), QStringLiteral("\u00A0&nbsp;"));
+}
+
+TEST(RichTextBoxTest, SeparatorsAndFrameNoncharactersStayCharactersOfTheText) {
+    // Qt's documents take U+2029, U+FDD0 and U+FDD1 for block breaks and lay U+2028 out as
+    // one; in the box each is one character that every way out gives back.
+    const QString odd = QStringView(u"\u2028\u2029\uFDD0\uFDD1").toString();
+    const QString text = "a" + odd + "b\r\nc";
+    const struct {
+        const char *name;
+        std::function<void(RichTextBox &)> put;
+    } ways[] = {
+        {"SetText", [&](RichTextBox &box) { box.SetText(text); }},
+        {"SetSelText", [&](RichTextBox &box) { box.SetSelText(text); }},
+        {"SetTextRTF", [&](RichTextBox &box) { box.SetTextRTF(Rtf(text, "r")); }},
+        {"SetSelRTF",
+         [&](RichTextBox &box) { box.SetSelRTF(Rtf(text, "r", RtfExtent::Selection)); }},
+        {"Paste",
+         [&](RichTextBox &box) {
+             QApplication::clipboard()->setText(text);
+             box.paste();
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        RichTextBox box;
+        way.put(box);
+        EXPECT_EQ(box.Text(), text);
+        EXPECT_EQ(box.TextLength(), 8);
+        EXPECT_EQ(box.document()->blockCount(), 2);
+        EXPECT_EQ(box.GetLineFromChar(5), 0);
+        EXPECT_EQ(box.Styled(0, 8).text, "a" + odd + "b\nc");
+        box.SetSelection(1, 4);
+        EXPECT_EQ(box.SelText(), odd);
+        EXPECT_EQ(ReadRtf(box.SelRTF()).text, odd);
+        // On the clipboard the separators are line ends, as everywhere on this platform.
+        const QString copied = QStringView(u"\n\n\uFDD0\uFDD1").toString();
+        EXPECT_EQ(box.ClipboardText(), copied);
+        box.copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), copied);
+    }
 }
 
 TEST(RichTextBoxTest, SelectionPositions) {
