@@ -6,6 +6,7 @@
 #include "app/ProgramFolders.h"
 #include "app/ToolbarPictures.h"
 #include "core/CommandLine.h"
+#include "core/FileBytes.h"
 #include "editor/DocumentOpen.h"
 #include "editor/Documents.h"
 
@@ -20,6 +21,7 @@ static void ShowFirstWindow() {
 }
 
 int Main(int argc, char **argv) {
+    IgnoreFileSizeSignal(); // a save past `ulimit -f` fails like any write error
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationVersion(AppVersion);

@@ -30,6 +30,11 @@ std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failur
 // let no one write it (the editor does not replace such a file even for root).
 bool IsReadOnlyFile(const QString &path);
 
+// Makes a write past the process's file size limit (`ulimit -f`) fail with EFBIG, like any
+// other write error, instead of ending the process with SIGXFSZ and losing the work of
+// every window. The editor calls it once at start-up.
+void IgnoreFileSizeSignal();
+
 // Replaces the file at path with bytes, or makes it. The bytes go to a temporary file in the
 // same folder, which is synced and then renamed over the old file, so a failure at any step
 // leaves the old file as it was. An existing file keeps its permissions (and, when we may

@@ -138,6 +138,20 @@ TEST_F(FileBytesTest, AWriteErrorHalfwayLeavesTheFileAsItWas) {
     EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
 }
 
+TEST_F(FileBytesTest, TheFileSizeLimitFailsTheWriteAndLeavesTheProcessRunning) {
+    // As the editor starts: without it, the signal of the limit would end the process.
+    const int exitCode = RunInChild([&] {
+        IgnoreFileSizeSignal();
+        const rlimit limit{64, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        return WriteFileAtomically(path, QByteArray(100000, 'n')) ? 1 : 0;
+    });
+    EXPECT_EQ(exitCode, 0); // -1: ended by SIGXFSZ
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+}
+
 TEST_F(FileBytesTest, OnlyReadableRegularFilesAreRead) {
     EXPECT_EQ(ReadFileBytes(path), std::optional<QByteArray>(original));
     const QString fifo = dir.filePath("pipe");
