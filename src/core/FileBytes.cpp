@@ -16,14 +16,25 @@ namespace {
 // The mode bits only: the "user" permissions Qt reports are always set for root.
 constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
-// Gives the temporary file the owner and group of the file it replaces, where we may.
-void KeepOwner(QSaveFile &file, const QString &path) {
+// Gives the temporary file the owner, group and mode bits of the file it replaces, as far
+// as we may. Root keeps both owner and group; anyone else keeps at least the group when
+// they belong to it (a file shared by a group stays writable for the group). The mode is
+// set last and exactly: changing the owner may clear bits, and Qt's own copy of the
+// permissions adds the owner's read and write bits for root.
+void KeepOwnerAndMode(QSaveFile &file, const QString &path) {
     struct stat old {};
     if (::stat(QFile::encodeName(path).constData(), &old) != 0)
         return;
-    if (old.st_uid == ::geteuid() && old.st_gid == ::getegid())
+    const int fd = file.handle();
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
         return;
-    [[maybe_unused]] const int ignored = ::fchown(file.handle(), old.st_uid, old.st_gid);
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && made.st_gid != old.st_gid) {
+            [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        }
+    }
+    [[maybe_unused]] const int modeSet = ::fchmod(fd, old.st_mode & 07777);
 }
 
 // Whether the temporary file really holds `size` bytes.
@@ -87,7 +98,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (target.exists())
-        KeepOwner(file, path);
+        KeepOwnerAndMode(file, path);
     if (file.write(bytes) != bytes.size() || !HasSize(file, bytes.size())) {
         file.cancelWriting();
         return false;

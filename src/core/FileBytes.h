@@ -37,9 +37,9 @@ void IgnoreFileSizeSignal();
 
 // Replaces the file at path with bytes, or makes it. The bytes go to a temporary file in the
 // same folder, which is synced and then renamed over the old file, so a failure at any step
-// leaves the old file as it was. An existing file keeps its permissions (and, when we may
-// give them, its owner and group). Fails for a read-only file, a folder or anything that is
-// not a regular file.
+// leaves the old file as it was. An existing file keeps its mode bits exactly, its owner
+// and group when we may give them (root), and else at least its group when we belong to
+// it. Fails for a read-only file, a folder or anything that is not a regular file.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace tarvane

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -69,6 +70,50 @@ TEST_F(FileBytesTest, ReplacingKeepsThePermissionsOfTheOldFile) {
         EXPECT_EQ(QFile::permissions(path) & mask, perms);
     }
     EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+}
+
+mode_t ModeOf(const QString &path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST_F(FileBytesTest, ReplacingKeepsTheExactModeBitsEvenForRoot) {
+    // Root may write a file whose owner bits do not allow it; the mode must not gain them.
+    for (const mode_t mode : {0464, 0064, 0024, 0644, 0600, 0751}) {
+        SCOPED_TRACE(QString::number(mode, 8).toStdString());
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        if (IsReadOnlyFile(path))
+            continue; // not ours to write (as an ordinary user)
+        ASSERT_TRUE(WriteFileAtomically(path, "new"));
+        EXPECT_EQ(ModeOf(path), mode);
+    }
+}
+
+TEST_F(FileBytesTest, AGroupMemberSavingASharedFileKeepsItsGroup) {
+    // A folder and a file shared by a group (root:4242, writable for the group), saved by
+    // a member of the group who is not the owner.
+    constexpr gid_t kShared = 4242;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray file = QFile::encodeName(path);
+    if (geteuid() != 0 || ::chown(folder.constData(), 0, kShared) != 0 ||
+        ::chown(file.constData(), 0, kShared) != 0)
+        GTEST_SKIP() << "needs root to set up the shared group";
+    ASSERT_EQ(::chmod(folder.constData(), 0775), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0664), 0);
+    const int exitCode = RunInChild([&] {
+        const gid_t groups[] = {kShared};
+        if (setgroups(1, groups) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            return kCannotDropRoot;
+        return WriteFileAtomically(path, "by a member") ? 0 : 1;
+    });
+    if (exitCode == kCannotDropRoot)
+        GTEST_SKIP() << "cannot drop root rights";
+    ASSERT_EQ(exitCode, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.constData(), &st), 0);
+    EXPECT_EQ(st.st_gid, kShared);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(FileBytes(path), "by a member");
 }
 
 TEST_F(FileBytesTest, ANewFileIsMade) {
