@@ -24,6 +24,21 @@ QString DocumentExtensionPattern() {
     return pattern.left(qMax(0, pattern.size() - 3));
 }
 
+namespace {
+QString g_lastDialogFolder; // of the last file chosen in a dialog this run
+} // namespace
+
+QString FileDialogFolder() {
+    if (const DocumentWindow *active = ActiveDocument(); active && active->HasFile())
+        return QFileInfo(active->filePath()).absolutePath();
+    return g_lastDialogFolder;
+}
+
+void RememberFileDialogFolder(const QString &path) {
+    if (!path.isEmpty())
+        g_lastDialogFolder = QFileInfo(path).absolutePath();
+}
+
 static QString DefaultSaveExtension() {
     return ReadSetting(QStringLiteral("Options"), QStringLiteral("Ext"), QStringLiteral("HTML"))
         .toLower();
@@ -40,10 +55,12 @@ QString AskSavePath(const QString &suggested) {
     request.filter = QStringLiteral("Internet Document|*.;") +
                      DocumentExtensionPattern().toLower() + QStringLiteral("|All Files|*.*");
     request.fileName = name;
+    request.folder = FileDialogFolder();
     for (;;) {
         const std::optional<QString> chosen = Dialogs().ShowSave(request);
         if (!chosen)
             return QString();
+        RememberFileDialogFolder(*chosen);
         if (!GetExtension(QFileInfo(*chosen).fileName()).isEmpty())
             return *chosen;
         const QString completed = *chosen + QLatin1Char('.') + DefaultSaveExtension();

@@ -10,6 +10,12 @@ class DocumentWindow;
 // The extension pattern of "Options"/"Documents": "ASP|HTM|" gives "*.ASP;*.HTM".
 QString DocumentExtensionPattern();
 
+// The folder the Open and Save As dialogs start in: the active document's, else the folder
+// of the last file chosen in one of them, else "" (the current folder).
+QString FileDialogFolder();
+// Notes the folder of a file chosen in a dialog, for FileDialogFolder.
+void RememberFileDialogFolder(const QString &path);
+
 // Shows the Save As dialog; the chosen full path, or "" when the user cancelled.
 // suggested is "Untitled" for a document without a file, else its path.
 QString AskSavePath(const QString &suggested);

@@ -135,7 +135,9 @@ void OpenWithDialog() {
     request.title = QStringLiteral("Open");
     request.filter = QStringLiteral("Internet Document|") + DocumentExtensionPattern() +
                      QStringLiteral("|All Files|*.*");
+    request.folder = FileDialogFolder();
     if (const std::optional<QString> path = Dialogs().ShowOpen(request)) {
+        RememberFileDialogFolder(*path);
         AddToRecentFiles(*path);
         LoadDocument(*path);
     }

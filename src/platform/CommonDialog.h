@@ -18,6 +18,7 @@ struct FileDialogRequest {
     // The filter (from 1) that lists programs: every file one may run (execute
     // permission) whatever its name, as "*.exe" does elsewhere; 0 for none.
     int executableFilter = 0;
+    QString folder = {}; // where the dialog starts; "" for the current folder
 };
 
 struct FontChoice {

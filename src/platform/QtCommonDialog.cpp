@@ -121,6 +121,8 @@ std::unique_ptr<QFileDialog> QtCommonDialog::BuildFileDialog(const FileDialogReq
             dialog->setDefaultSuffix(request.defaultExt);
     }
     SelectFilter(*dialog, request.filter, request.filterIndex, request.executableFilter);
+    if (!request.folder.isEmpty())
+        dialog->setDirectory(request.folder);
     if (!request.fileName.isEmpty())
         dialog->selectFile(request.fileName);
     return dialog;

@@ -522,6 +522,41 @@ TEST_F(DocumentFiles, SaveAsOfADocumentWithAFileProposesItsPathUnchanged) {
     EXPECT_EQ(dialogs.fileRequests.at(0).request.fileName, path);
 }
 
+TEST_F(DocumentFiles, FileDialogsStartInTheActiveDocumentsFolderOrTheLastOneUsed) {
+    StartFrame();
+    QDir(dir.path()).mkpath("site");
+    QDir(dir.path()).mkpath("other");
+    const QString site = TempPath("site");
+    const QString other = TempPath("other");
+    const QString page = MakeFile("site/page.html", "<p>page</p>");
+    RememberFileDialogFolder(other + "/earlier.html");
+    auto lastFolder = [this] { return dialogs.fileRequests.last().request.folder; };
+
+    NewDocument(); // untitled: the last folder used
+    dialogs.openResults.enqueue(page);
+    OpenWithDialog();
+    EXPECT_EQ(lastFolder(), other);
+    DocumentWindow *pageWindow = ActiveDocument();
+    ASSERT_EQ(pageWindow->caption(), page);
+
+    dialogs.openResults.enqueue(std::nullopt); // a document with a file: its folder
+    OpenWithDialog();
+    EXPECT_EQ(lastFolder(), site);
+    dialogs.saveResults.enqueue(std::nullopt);
+    SaveDocumentAs(pageWindow);
+    EXPECT_EQ(lastFolder(), site);
+
+    DocumentWindow *fresh = NewDocument(); // untitled again: where the page was chosen
+    dialogs.saveResults.enqueue(other + "/new.html");
+    ASSERT_TRUE(SaveDocumentAs(fresh));
+    EXPECT_EQ(lastFolder(), site);
+
+    NewDocument();
+    dialogs.openResults.enqueue(std::nullopt); // the save chose the other folder last
+    OpenWithDialog();
+    EXPECT_EQ(lastFolder(), other);
+}
+
 // ---- Failures while saving ------------------------------------------------------------
 
 TEST_F(DocumentFiles, AReadOnlyFileAsksToTryAgainAndTheNewNameHeadsTheRecentList) {

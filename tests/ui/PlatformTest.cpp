@@ -473,6 +473,14 @@ TEST_F(FileDialogTest, FiltersTitleAndSelectedFilterReachTheDialog) {
     EXPECT_EQ(dialog->selectedNameFilter(), QtFilters(filter).last());
 }
 
+TEST_F(FileDialogTest, TheDialogStartsInTheFolderAsked) {
+    for (const auto mode : {QtCommonDialog::FileMode::Open, QtCommonDialog::FileMode::Save}) {
+        FileDialogRequest request{"Open", "HTML|*.htm", 1, "untitled.html", "", folder.path()};
+        auto dialog = QtCommonDialog::BuildFileDialog(request, mode, nullptr);
+        EXPECT_EQ(QDir(dialog->directory()), QDir(folder.path()));
+    }
+}
+
 TEST_F(FileDialogTest, SaveDialogAddsTheDefaultExtensionAndConfirmsOverwrite) {
     FileDialogRequest request{"Save As", "HTML Files|*.htm;*.html", 1, "", "html"};
     auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Save, nullptr);
