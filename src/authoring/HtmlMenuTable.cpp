@@ -14,6 +14,8 @@ namespace {
 // Depth, id, caption ("&" marks the access key, "&&" shows "&"), shortcut; the insertion
 // and its texts. Texts are in lower case; the insertions write them in the preferred case.
 // The escape captions are the characters of the Latin-1 code page they stand for.
+// Kept as they are, not slips to correct: the caption "Pre&formated" is the menu's own
+// spelling, and the table data item writes "td  colspan" with its two blanks.
 // clang-format off
 constexpr HtmlMenuItem kItems[] = {
     {{0, "mnuHtml", "&HTML", ""}, TagAction::None, "", ""},

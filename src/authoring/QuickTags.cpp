@@ -43,6 +43,7 @@ constexpr QuickTag kQuickTags[] = {
      "Center Tags", "Inserts the Center Tags"},
     {"qtAddress", "Address", TagAction::WrapInTag, "address", "",
      "Address Tags", "Inserts the Address tags"},
+    // "Hotizontal" and "Preformated" are the tips' own spellings: keep them.
     {"qtHr", "Hr", TagAction::TagBefore, "hr", "",
      "Hotizontal Rule", ""},
     {"qtPreformatted", "Preformatted", TagAction::WrapInTag, "pre", "",
@@ -58,6 +59,7 @@ constexpr QuickTag kQuickTags[] = {
      "Table", ""},
     {"qtTableRow", "TableRow", TagAction::WrapInTagPair, "tr align=\"\" valign=\"\"", "tr",
      "Table Row", ""},
+    // The two blanks of "td  colspan" are the tag's own: keep them.
     {"qtTableData", "TableData", TagAction::WrapInTagPair,
      "td  colspan=\"\" rowspan=\"\" align=\"\" valign=\"\"", "td",
      "Table Data", ""},
@@ -65,6 +67,7 @@ constexpr QuickTag kQuickTags[] = {
      "List Item", ""},
     {"qtNumber", "Number", TagAction::List, "ol", "li",
      "Numbered List", ""},
+    // "Buleted" is the tip's own spelling: keep it.
     {"qtBullet", "Bullet", TagAction::List, "ul", "li",
      "Buleted List", ""},
     {"qtDefinition", "Definition", TagAction::DefinitionList, "", "",

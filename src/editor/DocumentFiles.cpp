@@ -130,6 +130,7 @@ bool SaveActiveDocument(QString &path) {
         if (outcome != WriteOutcome::Failed)
             return outcome == WriteOutcome::Written;
         const QString five = QStringLiteral("     ");
+        // "availiable" is the message's own spelling: keep it.
         const MsgAnswer answer = Messages().MsgBox(
             QStringLiteral("The file could not be saved.") + NewLine + NewLine +
                 QStringLiteral("Probable causes;") + NewLine + five +

@@ -90,13 +90,13 @@ std::optional<DecodedTextFile> ReadDocumentText(const QString &path, QString &ca
 
 // An empty file gets the message of old; any other failure names the file and its cause.
 void ShowOpenError(const QString &path, const QString &cause) {
-    // "occured" is the message's own spelling: keep it.
+    // "occured" is the old message's own spelling: keep it.
     const QString text =
         cause.isEmpty()
             ? QStringLiteral("An error occured while attempting to open this file.") + NewLine +
                   NewLine + QStringLiteral("Probable cause;") + NewLine +
                   QStringLiteral("     1.The file is of zero length")
-            : QStringLiteral("An error occured while attempting to open the file") + NewLine +
+            : QStringLiteral("An error occurred while attempting to open the file") + NewLine +
                   QStringLiteral("[") + path + QStringLiteral("].") + NewLine + NewLine + cause;
     Messages().MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation,
                       QStringLiteral("Error Opening File"));
@@ -198,6 +198,7 @@ void OpenRecentFile(const QString &path, RecentMenuOwner owner) {
         AddToRecentFiles(path);
     } catch (const std::exception &) {
         // Running out of memory for a huge file is the failure that reaches here.
+        // "ocured" is the message's own spelling: keep it.
         Messages().MsgBox(QStringLiteral("An error ocured while opening the file") + NewLine +
                               QStringLiteral("[") + path + QStringLiteral("]."),
                           MsgButtons::Ok, MsgIcon::Exclamation,

@@ -195,6 +195,7 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
         ReplacementHits(doc.text, findText, changeText, {matchCase, wholeWord});
     const QString title = AppTitle + QStringLiteral(" Find/Change");
     if (hits.empty()) {
+        // "curent" is the message's own spelling: keep it.
         Inform(QStringLiteral("Could not find \"") + findText +
                    QStringLiteral("\" in the curent document."),
                title);

@@ -163,7 +163,7 @@ TEST_F(DocumentFiles, UnreadableFilesGiveTheOpenErrorAndChangeNoWindow) {
     QFile::setPermissions(locked, QFile::WriteOwner);
     // Only an empty file gets the old message; the others name the file and the cause.
     auto named = [](const QString &path, const QString &cause) {
-        return "An error occured while attempting to open the file\r\n[" + path + "].\r\n\r\n" +
+        return "An error occurred while attempting to open the file\r\n[" + path + "].\r\n\r\n" +
                cause;
     };
     const struct {
