@@ -475,7 +475,8 @@ TEST_F(FileDialogTest, FiltersTitleAndSelectedFilterReachTheDialog) {
 
 TEST_F(FileDialogTest, TheDialogStartsInTheFolderAsked) {
     for (const auto mode : {QtCommonDialog::FileMode::Open, QtCommonDialog::FileMode::Save}) {
-        FileDialogRequest request{"Open", "HTML|*.htm", 1, "untitled.html", "", folder.path()};
+        FileDialogRequest request{"Open", "HTML|*.htm", 1, "untitled.html", ""};
+        request.folder = folder.path();
         auto dialog = QtCommonDialog::BuildFileDialog(request, mode, nullptr);
         EXPECT_EQ(QDir(dialog->directory()), QDir(folder.path()));
     }
