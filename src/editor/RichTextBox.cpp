@@ -71,7 +71,7 @@ RichTextBox::Private::Private(RichTextBox *box)
     : q(box), painter(box->document(), colors, palette) {}
 
 void RichTextBox::Private::onContentsChange(int pos, int removed, int added) {
-    if (loading)
+    if (loading || ownColours)
         return;
     // Qt may count the final paragraph separator in both numbers: trust the lengths.
     const int oldSize = colors.size();
@@ -281,6 +281,29 @@ void RichTextBox::SetSelText(const QString &text) {
     cursor.insertText(ToBoxText(text));
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+void RichTextBox::WrapText(const QString &before, const QString &after) {
+    const QString head = ToBoxText(before);
+    const QString tail = ToBoxText(after);
+    const int oldLength = TextLength();
+    // Qt reports an insertion at the very start as a change of the whole first block (or
+    // more), which would give the old text one colour: the buffer is kept here instead.
+    d->ownColours = true;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(tail);
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(head);
+    cursor.endEditBlock();
+    d->ownColours = false;
+    d->colors.replace(oldLength, 0, int(tail.size()), 0);
+    d->colors.replace(0, 0, int(head.size()), 0);
+    d->pendingColor = -1;
+    d->painter.textChanged(int(head.size()) + oldLength, int(tail.size()));
+    d->painter.textChanged(0, int(head.size()));
+    viewport()->update();
 }
 
 QString RichTextBox::SelRTF() const {

@@ -60,6 +60,9 @@ public:
     void SetSelection(int first, int length); // caret at first + length
     QString SelText() const;
     void SetSelText(const QString &text); // caret after it, nothing selected
+    // Puts `before` in front of the whole text and `after` behind it as one undo step. The
+    // old text is not touched, so its colours stay whatever its length; the new text is black.
+    void WrapText(const QString &before, const QString &after);
     QString SelRTF() const;
     void SetSelRTF(const QString &rtf);
     QColor SelColor() const; // colour of the selection's first character, or of the caret
