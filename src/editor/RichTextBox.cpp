@@ -287,13 +287,17 @@ void RichTextBox::WrapText(const QString &before, const QString &after) {
     const QString head = ToBoxText(before);
     const QString tail = ToBoxText(after);
     const int oldLength = TextLength();
-    // Qt reports an insertion at the very start as a change of the whole first block (or
-    // more), which would give the old text one colour: the buffer is kept here instead.
+    // Two edits joined into one undo step. In one edit block Qt would report a single
+    // change from the start to the end, and the layout would walk every line of the old
+    // text. A change at the very start may still be reported as a change of the whole first
+    // block, which would give the old text one colour: the buffer is kept here instead.
     d->ownColours = true;
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(tail);
+    cursor.endEditBlock();
+    cursor.joinPreviousEditBlock();
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(head);
     cursor.endEditBlock();
