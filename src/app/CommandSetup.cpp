@@ -1,9 +1,12 @@
 #include "app/CommandSetup.h"
 
 #include "authoring/AuthoringCommands.h"
+#include "authoring/PreferencesLink.h"
 #include "browse/BrowseCommands.h"
+#include "browse/PreferencesDialog.h"
 #include "editor/CommandRegistry.h"
 #include "editor/EditorCommands.h"
+#include "wizards/WizardCommands.h"
 
 namespace tarvane {
 
@@ -16,10 +19,6 @@ void RegisterPendingCommands(CommandRegistry &r) {
         {"mnuFileProject", "&Open Project...", "Ctrl+J"},
         {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
          "Prints the current document"},
-        {"tbColor", "&Color Code...", "", "Color", "Color Codes", "Opens the Color Dialog Box"},
-        {"tbPageWiz", "&Page Wizard...", "", "PageWiz", "Page Wizard", "Opens the Page Wizard"},
-        {"tbFrameWiz", "&Frame Wizard...", "", "FrameWiz", "Frame Wizard",
-         "Opens the frame wizard"},
         {"tbListWiz", "&List Wizard...", "", "ListWiz", "List Wizard", "Opens the List Wizard"},
         {"tbImageWiz", "&Inline Image Wizard...", "", "ImageWiz", "Inline Image Wizard",
          "Opens the Inline Image Wizard"},
@@ -49,6 +48,9 @@ void RegisterAllCommands() {
     RegisterEditorCommands(r);
     RegisterAuthoringCommands(r);
     RegisterBrowseCommands(r);
+    RegisterWizardCommands(r);
+    // The personal-data items and the page wizard's date button open the preferences.
+    SetPreferencesOpener([](int tab) { OpenPreferences(static_cast<PreferencesPage>(tab)); });
 }
 
 } // namespace tarvane

@@ -1,6 +1,7 @@
 #include "authoring/AuthoringCommands.h"
 
 #include "authoring/HtmlMenuTable.h"
+#include "authoring/InsertMenu.h"
 #include "authoring/QuickTags.h"
 #include "authoring/SelectedTextTools.h"
 
@@ -10,6 +11,7 @@ void RegisterAuthoringCommands(CommandRegistry &registry) {
     RegisterHtmlMenu(registry);
     RegisterSelectedTextTools(registry);
     RegisterQuickTags(registry);
+    RegisterInsertMenu(registry);
 }
 
 } // namespace tarvane

@@ -94,8 +94,4 @@ void UpdateToolbarState() {
         frame->updateToolbarState();
 }
 
-void InsertPageTemplate() {
-    // The page template arrives with the page wizard.
-}
-
 } // namespace tarvane

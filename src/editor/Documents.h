@@ -26,7 +26,7 @@ void ApplyScreenFont(RichTextBox *box);
 // Enables the toolbar buttons that make sense for the number of open windows.
 void UpdateToolbarState();
 
-// Page template of new documents; filled in by the page wizard's code when present.
+// The page template around the active document's text (editor/DocumentWrap.cpp).
 void InsertPageTemplate();
 
 } // namespace tarvane

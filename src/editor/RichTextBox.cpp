@@ -114,7 +114,7 @@ RichTextBox::Private::Private(RichTextBox *box)
     : q(box), painter(box->document(), colors, palette) {}
 
 void RichTextBox::Private::onContentsChange(int pos, int removed, int added) {
-    if (loading)
+    if (loading || ownColours)
         return;
     // Qt may count the final paragraph separator in both numbers: trust the lengths.
     const int oldSize = colors.size();
@@ -349,6 +349,33 @@ void RichTextBox::insertFromMimeData(const QMimeData *source) {
     setTextCursor(cursor);
     ensureCursorVisible();
     emit Pasted(first, cursor.position() - first);
+}
+
+void RichTextBox::WrapText(const QString &before, const QString &after) {
+    const QString head = ToBoxText(before);
+    const QString tail = ToBoxText(after);
+    const int oldLength = TextLength();
+    // Two edits joined into one undo step. In one edit block Qt would report a single
+    // change from the start to the end, and the layout would walk every line of the old
+    // text. A change at the very start may still be reported as a change of the whole first
+    // block, which would give the old text one colour: the buffer is kept here instead.
+    d->ownColours = true;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(tail);
+    cursor.endEditBlock();
+    cursor.joinPreviousEditBlock();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(head);
+    cursor.endEditBlock();
+    d->ownColours = false;
+    d->colors.replace(oldLength, 0, int(tail.size()), 0);
+    d->colors.replace(0, 0, int(head.size()), 0);
+    d->pendingColor = -1;
+    d->painter.textChanged(int(head.size()) + oldLength, int(tail.size()));
+    d->painter.textChanged(0, int(head.size()));
+    viewport()->update();
 }
 
 QString RichTextBox::SelRTF() const {

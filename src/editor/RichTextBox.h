@@ -69,6 +69,9 @@ public:
     // The selection as the clipboard takes it, from every way of copying: with the
     // clipboard's line ends ('\n', see platform/Clipboard.h), every other character as it is.
     QString ClipboardText() const;
+    // Puts `before` in front of the whole text and `after` behind it as one undo step. The
+    // old text is not touched, so its colours stay whatever its length; the new text is black.
+    void WrapText(const QString &before, const QString &after);
     QString SelRTF() const;
     void SetSelRTF(const QString &rtf);
     QColor SelColor() const; // colour of the selection's first character, or of the caret

@@ -32,6 +32,7 @@ struct RichTextBox::Private {
     BoxPalette palette;
     LazyColourPainter painter;
     bool loading = false;
+    bool ownColours = false; // the change keeps the colours itself
     // Texts longer than chunkedLoadSize are loaded in pieces of loadChunk characters.
     static inline qsizetype chunkedLoadSize = 16 * 1024 * 1024;
     static inline qsizetype loadChunk = 2 * 1024 * 1024;

@@ -214,7 +214,7 @@ TEST_F(HtmlMenu, CaptionsAccessKeysAndShortcutsAreTheMenusOwn) {
     QStringList bar;
     for (QMenu *menu : window->menus())
         bar << menu->title();
-    EXPECT_EQ(bar.mid(0, 4), (QStringList{"&File", "&Edit", "&HTML", "&Tools"}));
+    EXPECT_EQ(bar.mid(0, 5), (QStringList{"&File", "&Edit", "&HTML", "&Insert", "&Tools"}));
     EXPECT_EQ(bar.indexOf("&Tools") + 1, bar.indexOf("&Options"));
     QStringList submenus;
     for (QAction *action : window->menu("mnuHtml")->actions())

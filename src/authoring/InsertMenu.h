@@ -1,0 +1,29 @@
+#pragma once
+// The document window's "&Insert" menu: time stamp, signature, personal data, the file's
+// name, another document's text, colour codes and the page and frames templates; and the
+// special text tools of "&Selected Text".
+
+#include <QString>
+
+namespace tarvane {
+
+class CommandRegistry;
+class DocumentWindow;
+class RichTextBox;
+
+// Replaces the selection's plain text by text (one undo step, caret after it); in coloured
+// view its tags are coloured, the rest is black.
+void ReplaceSelectedText(RichTextBox *box, const QString &text);
+
+enum class PersonalItem { Name, Email, Company };
+void InsertPersonalItem(DocumentWindow *window, PersonalItem item);
+void InsertCurrentFilename(DocumentWindow *window);
+void InsertTextFile(DocumentWindow *window);
+void InsertColorCode(DocumentWindow *window);
+
+enum class SpecialText { Wave, Multicolored, Blinking };
+void RunSpecialText(SpecialText kind);
+
+void RegisterInsertMenu(CommandRegistry &registry);
+
+} // namespace tarvane

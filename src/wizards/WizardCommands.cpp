@@ -1,0 +1,63 @@
+#include "wizards/WizardCommands.h"
+
+#include "editor/CommandRegistry.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
+#include "editor/RichTextBox.h"
+#include "wizards/FrameWizard.h"
+#include "wizards/PageWizard.h"
+#include "wizards/UrlWizard.h"
+
+namespace tarvane {
+
+namespace {
+
+constexpr MenuRow kToolsRows[] = {
+    {1, "mnuToolsDocument"},
+    {1, "mnuToolsFrame"},
+    {1, "mnuToolsURL"},
+};
+
+CommandAction InWindow(void (*wizard)()) {
+    return [wizard](const CommandContext &c) {
+        if (!c.window)
+            return;
+        ActivateDocument(c.window);
+        wizard();
+    };
+}
+
+} // namespace
+
+void RunUrlWizardIntoSelection(RichTextBox *box) {
+    if (!box)
+        return;
+    RunUrlWizard();
+    if (!UrlWizardAccepted())
+        return;
+    const int first = box->SelStart();
+    box->SetSelText(UrlWizardResult());
+    const int length = box->SelStart() - first;
+    if (length > 0)
+        box->ColorRanges({{first, length}}, Qt::black);
+}
+
+void RegisterWizardCommands(CommandRegistry &r) {
+    r.add({"mnuToolsDocument", "&Page Wizard...", "Ctrl+F1"}, InWindow(RunPageWizard), HasDocument);
+    r.add({"tbPageWiz", "&Page Wizard...", "", "PageWiz", "Page Wizard", "Opens the Page Wizard"},
+          InWindow(RunPageWizard), HasDocument);
+    r.add({"mnuToolsFrame", "&Frame Wizard...", "Ctrl+F2"}, InWindow(RunFrameWizard), HasDocument);
+    r.add({"tbFrameWiz", "&Frame Wizard...", "", "FrameWiz", "Frame Wizard",
+           "Opens the frame wizard"},
+          InWindow(RunFrameWizard), HasDocument);
+    r.add(
+        {"mnuToolsURL", "&URL Wizard...", "Ctrl+F3"},
+        [](const CommandContext &c) {
+            if (c.window)
+                RunUrlWizardIntoSelection(c.window->txtHtml());
+        },
+        HasDocument);
+    r.addMenuItems(QStringLiteral("mnuTools"), kToolsRows);
+}
+
+} // namespace tarvane
