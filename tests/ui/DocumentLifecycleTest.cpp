@@ -80,18 +80,11 @@ TEST_F(DocumentLifecycle, ToolbarsFollowTheOpenWindows) {
     DocumentWindow *window = NewDocument();
     EXPECT_TRUE(AnyDocumentOpen());
     // Every button of the strip whose command is built; the rest stay disabled.
-<<<<<<< HEAD
-    EXPECT_EQ(EnabledEditButtons(frame), (QStringList{"Preview", "New", "Open", "Save", "Cut",
-                                                      "Copy", "Paste", "Undo", "Find", "Help"}));
-    for (const char *later : {"Print", "Color", "PageWiz", "FrameWiz", "ListWiz",
-                              "ImageWiz", "RemoteWiz", "LocalWiz", "TargetWiz"})
-=======
     EXPECT_EQ(EnabledEditButtons(frame),
-              (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Undo", "Find", "Color",
-                           "PageWiz", "FrameWiz", "Help"}));
+              (QStringList{"Preview", "New", "Open", "Save", "Cut", "Copy", "Paste", "Undo",
+                           "Find", "Color", "PageWiz", "FrameWiz", "Help"}));
     for (const char *later :
-         {"Preview", "Print", "ListWiz", "ImageWiz", "RemoteWiz", "LocalWiz", "TargetWiz"})
->>>>>>> 65abe5f (Insert menu, colour code wizard, special text, code preview, and the page, frame and URL wizards)
+         {"Print", "ListWiz", "ImageWiz", "RemoteWiz", "LocalWiz", "TargetWiz"})
         EXPECT_FALSE(frame.toolButton(later)->isEnabled()) << later;
     EXPECT_TRUE(frame.toolButton("Head1")->isEnabled());
     EXPECT_TRUE(frame.toolButton("Definition")->isEnabled());
