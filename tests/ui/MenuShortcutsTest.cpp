@@ -8,6 +8,7 @@
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
+#include "platform/ScriptedModalDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,6 +84,8 @@ protected:
     }
     // Makes `window` the active one with the focus in its text.
     static void FocusText(DocumentWindow *window) {
+        // A wizard's dialog that just closed leaves no active window behind.
+        QApplication::setActiveWindow(window->window());
         ActivateDocument(window);
         window->txtHtml()->setFocus();
         QApplication::processEvents();
@@ -131,6 +134,10 @@ TEST_F(MenuShortcuts, DocumentAndHtmlMenuKeysInTheTextRunTheirItemOnce) {
         FocusText(window);
         ASSERT_EQ(QApplication::focusWidget(), window->txtHtml());
         ReadyDialogs();
+        // The wizards' keys open their dialog: Cancel.
+        ScriptedModalDialogs modal;
+        ScopedModalDialogRunner useModal(modal);
+        modal.PushReject({});
         TriggerCounter counter(items);
 
         Press(window->txtHtml(), item->shortcut());
