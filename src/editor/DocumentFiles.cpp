@@ -1,5 +1,6 @@
 #include "editor/DocumentFiles.h"
 
+#include "core/ExtensionLists.h"
 #include "core/FileBytes.h"
 #include "core/SettingsStore.h"
 #include "core/TextFile.h"
@@ -7,6 +8,7 @@
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/LocalFiles.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
 #include "platform/CommonDialog.h"
@@ -17,11 +19,7 @@
 namespace tarvane {
 
 QString DocumentExtensionPattern() {
-    QString list = ReadSetting(QStringLiteral("Options"), QStringLiteral("Documents"),
-                               QStringLiteral("ASP|HTM|HTML|SHTML|SHTM|TXT|TEXT|"));
-    ReplaceAll(list, QStringLiteral("|"), QStringLiteral(";*."));
-    const QString pattern = QStringLiteral("*.") + list;
-    return pattern.left(qMax(0, pattern.size() - 3));
+    return ExtensionPattern(DocumentExtensions());
 }
 
 namespace {

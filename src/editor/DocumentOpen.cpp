@@ -172,6 +172,13 @@ DocumentWindow *LoadDocument(const QString &path) {
     return window;
 }
 
+DocumentWindow *OpenFileForEditing(const QString &path) {
+    AddToRecentFiles(path);
+    DocumentWindow *window = LoadDocument(path);
+    UpdateToolbarState();
+    return window;
+}
+
 void OpenRecentFile(const QString &path, RecentMenuOwner owner) {
     const bool fromFrame = owner == RecentMenuOwner::MainFrame;
     if (!QFileInfo::exists(path)) {

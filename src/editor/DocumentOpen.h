@@ -12,6 +12,11 @@ class DocumentWindow;
 void OpenWithDialog();
 // Opens the file at path in a document window; the window that received the text, or null.
 DocumentWindow *LoadDocument(const QString &path);
+// Opens a file chosen in the side pane or a project: lists it in the recent files first
+// (so that a file that fails to load is listed too), then loads it. The window that
+// received it, or null (loading failed, or the user declined a second copy, which leaves
+// every window as it was).
+DocumentWindow *OpenFileForEditing(const QString &path);
 
 enum class RecentMenuOwner { MainFrame, DocumentWindow };
 // A click on a recent-file entry of the main frame's or a document window's File menu.

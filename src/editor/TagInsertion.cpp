@@ -118,6 +118,13 @@ void WrapInTagPair(const QString &opening, const QString &closing) {
     Insert(box, open + box->SelText() + close, Splice::Wrap, open, close);
 }
 
+void WrapSelection(const QString &opening, const QString &closing) {
+    RichTextBox *box = InsertionTarget();
+    if (!box)
+        return;
+    Insert(box, opening + box->SelText() + closing, Splice::Wrap, opening, closing);
+}
+
 void ReplaceSelection(const QString &text) {
     Insert(InsertionTarget(), text, Splice::Replace, text);
 }

@@ -6,7 +6,7 @@
 //
 // InsertTagBefore, WrapInTag and WrapInTagPair write their whole arguments in upper case
 // when "Options"/"Uppercase" is set (read afresh each time), else in lower case;
-// ReplaceSelection and InsertBeforeSelection write their text as it is.
+// ReplaceSelection, InsertBeforeSelection and WrapSelection write their texts as they are.
 
 #include <QString>
 
@@ -26,6 +26,8 @@ void WrapInTagPair(const QString &opening, const QString &closing);
 void ReplaceSelection(const QString &text);
 // text + selection
 void InsertBeforeSelection(const QString &text);
+// opening + selection + closing, written as they are (tags that hold a file's name)
+void WrapSelection(const QString &opening, const QString &closing);
 
 // "Options"/"Uppercase", read afresh at every call.
 bool UseUppercaseTags();
