@@ -6,6 +6,7 @@
 #include "browse/PreferencesDialog.h"
 #include "editor/CommandRegistry.h"
 #include "editor/EditorCommands.h"
+#include "explorer/ExplorerCommands.h"
 #include "wizards/WizardCommands.h"
 
 namespace tarvane {
@@ -49,6 +50,7 @@ void RegisterAllCommands() {
     RegisterAuthoringCommands(r);
     RegisterBrowseCommands(r);
     RegisterWizardCommands(r);
+    RegisterExplorerCommands(r);
     // The personal-data items and the page wizard's date button open the preferences.
     SetPreferencesOpener([](int tab) { OpenPreferences(static_cast<PreferencesPage>(tab)); });
 }

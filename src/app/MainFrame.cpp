@@ -20,6 +20,7 @@
 #include "editor/FindDialog.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
+#include "explorer/ExplorerPane.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialog.h"
 
@@ -115,15 +116,10 @@ void MainFrame::buildLayout() {
 
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
-    picSideBox_ = new QWidget(central);
-    picSideBox_->setObjectName(QStringLiteral("picSideBox"));
-    picSideBox_->setFixedWidth(TwipsToPixels(2565));
-    auto *sideLayout = new QVBoxLayout(picSideBox_);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
+    picSideBox_ = new ExplorerPane(central);
     txtTag_ = new RichTextBox(picSideBox_);
     txtTag_->setObjectName(QStringLiteral("txtTag"));
     txtTag_->hide();
-    sideLayout->addStretch();
     row->addWidget(picSideBox_);
 
     mdiArea_ = new QMdiArea(central);
@@ -133,6 +129,7 @@ void MainFrame::buildLayout() {
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->viewport()->installEventFilter(this);
+    picSideBox_->setFrameBackground(mdiArea_->viewport());
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::onSubWindowActivated);
     row->addWidget(mdiArea_, 1);
     column->addLayout(row, 1);
@@ -305,6 +302,7 @@ void MainFrame::load() {
     statusPanels_[0]->setText(AppTitle + QStringLiteral(" Version 0.8 beta."));
     setWindowTitle(AppTitle);
     restoreBars();
+    picSideBox_->restoreState();
     sizeBrowserList();
     LoadBrowserCombo();
     RefreshRecentFilesMenus();
@@ -574,6 +572,8 @@ void MainFrame::closeEvent(QCloseEvent *event) {
         return;
     }
     storePlacement();
+    if (!isMinimized())
+        picSideBox_->saveState();
     event->accept();
     emit closed();
 }

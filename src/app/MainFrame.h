@@ -21,6 +21,7 @@ class QToolBar;
 namespace tarvane {
 
 class DocumentWindow;
+class ExplorerPane;
 class RichTextBox;
 
 class MainFrame : public QMainWindow, public EditorFrame {
@@ -39,7 +40,7 @@ public:
     QToolBar *ToolEdit() const { return toolEdit_; }
     QToolBar *ToolHtml() const { return toolHtml_; }
     QWidget *picToolBar() const { return picToolBar_; }
-    QWidget *picSideBox() const { return picSideBox_; }
+    ExplorerPane *picSideBox() const { return picSideBox_; }
     QWidget *picTagProgress() const { return picTagProgress_; }
     QLabel *lblProgress() const { return lblProgress_; }
     QProgressBar *proProgress() const { return proProgress_; }
@@ -115,7 +116,7 @@ private:
     QComboBox *cboBrowser_ = nullptr;
     QToolBar *toolEdit_ = nullptr;
     QToolBar *toolHtml_ = nullptr;
-    QWidget *picSideBox_ = nullptr;
+    ExplorerPane *picSideBox_ = nullptr;
     QWidget *picTagProgress_ = nullptr;
     QLabel *lblProgress_ = nullptr;
     QProgressBar *proProgress_ = nullptr;

@@ -1,0 +1,536 @@
+#include "explorer/ExplorerPane.h"
+
+#include "core/ExtensionLists.h"
+#include "core/FileReferences.h"
+#include "core/PanePaths.h"
+#include "core/SettingsStore.h"
+#include "core/TextHelpers.h"
+#include "editor/DocumentOpen.h"
+#include "editor/Documents.h"
+#include "editor/LocalFiles.h"
+#include "explorer/DragCursors.h"
+#include "explorer/ExplorerCommands.h"
+#include "explorer/PaneDrops.h"
+#include "platform/MessageService.h"
+#include "platform/Twips.h"
+
+#include <QAbstractFileIconProvider>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDrag>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStorageInfo>
+#include <QTreeView>
+
+namespace tarvane {
+
+namespace {
+
+ExplorerPane *g_pane = nullptr;
+ExplorerPane::DragRunner g_dragRunner;
+ExplorerPane::DriveSource g_driveSource;
+
+const QString kSection = QStringLiteral("File Explorer");
+const QString kInitialPattern = QStringLiteral("*.htm*");
+
+// The width of the strip at the pane's right edge that drags it, in twips.
+constexpr int kGrabStrip = 50;
+constexpr int kMinimumWidth = 1000;
+// The frame keeps at least this much beside the pane.
+constexpr int kFrameMargin = 1000;
+
+// The file list shows names only, as it always has; no icon is looked up for 20,000 files.
+class NoIcons : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType) const override { return {}; }
+    QIcon icon(const QFileInfo &) const override { return {}; }
+};
+
+QList<DriveEntry> MountedUserDrives() {
+    QList<MountedVolume> volumes;
+    for (const QStorageInfo &storage : QStorageInfo::mountedVolumes())
+        volumes.append({storage.rootPath(), storage.name()});
+    return UserDrives(volumes, QStorageInfo(QDir::homePath()).rootPath());
+}
+
+bool IsAccessibleFolder(const QString &path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+// The file model's name filters for a pattern. "*.*" lists every file, with or without a
+// dot; an empty pattern lists none ("/" is in no file's name).
+QStringList NameFilters(const QString &pattern) {
+    if (pattern.isEmpty())
+        return {QStringLiteral("/")};
+    QStringList filters;
+    for (const QString &part : pattern.split(u';', Qt::SkipEmptyParts)) {
+        if (part == u"*.*" || part == u"*")
+            return {};
+        filters.append(part);
+    }
+    return filters;
+}
+
+} // namespace
+
+ExplorerPane *Pane() {
+    return g_pane;
+}
+
+ExplorerPane::DragRunner ExplorerPane::setDragRunner(DragRunner runner) {
+    return std::exchange(g_dragRunner, std::move(runner));
+}
+
+ExplorerPane::DriveSource ExplorerPane::setDriveSource(DriveSource source) {
+    return std::exchange(g_driveSource, std::move(source));
+}
+
+ExplorerPane::ExplorerPane(QWidget *parent) : QWidget(parent) {
+    g_pane = this;
+    setObjectName(QStringLiteral("picSideBox"));
+    setMouseTracking(true);
+    buildControls();
+    makeFolderModel();
+    makeFileModel();
+    loadDrives();
+    pattern_ = kInitialPattern;
+    fileModel_->setNameFilters(NameFilters(pattern_));
+    if (!setDirectoryPath(QDir::currentPath()))
+        setDirectoryPath(QDir::homePath());
+    setWidthTwips(widthTwips_);
+    dropTargets_ = new PaneDropTargets(this);
+    qApp->installEventFilter(dropTargets_);
+}
+
+ExplorerPane::~ExplorerPane() {
+    if (g_pane == this)
+        g_pane = nullptr;
+}
+
+// ---- Controls -------------------------------------------------------------------------
+
+void ExplorerPane::buildControls() {
+    drvFiles_ = new QComboBox(this);
+    drvFiles_->setObjectName(QStringLiteral("drvFiles"));
+    connect(drvFiles_, &QComboBox::activated, this, &ExplorerPane::chooseDrive);
+
+    dirFiles_ = new QTreeView(this);
+    dirFiles_->setObjectName(QStringLiteral("dirFiles"));
+    dirFiles_->setHeaderHidden(true);
+    dirFiles_->setUniformRowHeights(true);
+    dirFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dirFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    cboFileType_ = new QComboBox(this);
+    cboFileType_->setObjectName(QStringLiteral("cboFileType"));
+    for (int i = 0; i < FileTypeCount; ++i)
+        cboFileType_->addItem(FileTypeName(i));
+    cboFileType_->model()->sort(0);
+    cboFileType_->setCurrentIndex(-1);
+    connect(cboFileType_, &QComboBox::activated, this, &ExplorerPane::chooseFileType);
+
+    filFiles_ = new QListView(this);
+    filFiles_->setObjectName(QStringLiteral("filFiles"));
+    filFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
+    filFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    filFiles_->setDragEnabled(false);
+    filFiles_->setUniformItemSizes(true);
+    // The right button shows the file menu from the pane's own handler.
+    filFiles_->setContextMenuPolicy(Qt::PreventContextMenu);
+    filFiles_->viewport()->installEventFilter(this);
+    connect(filFiles_, &QListView::doubleClicked, this, [this] { openSelectedFile(); });
+}
+
+void ExplorerPane::layoutControls() {
+    const int innerHeight = PixelsToTwips(height());
+    if (innerHeight > 3000)
+        fileListHeightTwips_ = innerHeight - 2865;
+    const int width = widthTwips_ - 210;
+    drvFiles_->setGeometry(TwipsRect(105, 105, width, 315));
+    dirFiles_->setGeometry(TwipsRect(105, 525, width, 1830));
+    cboFileType_->setGeometry(TwipsRect(105, 2415, width, 315));
+    filFiles_->setGeometry(TwipsRect(105, 2835, width, fileListHeightTwips_));
+}
+
+// ---- Models ---------------------------------------------------------------------------
+
+void ExplorerPane::makeFileModel() {
+    static NoIcons noIcons;
+    auto *model = new QFileSystemModel(this);
+    model->setIconProvider(&noIcons);
+    // Without QDir::CaseSensitive the patterns match regardless of case: "*.HTM" lists
+    // "index.htm". Hidden files are left out, as from every list of the editor.
+    model->setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    model->setNameFilterDisables(false);
+    model->setReadOnly(true);
+    model->setNameFilters(NameFilters(pattern_));
+    connect(model, &QFileSystemModel::directoryLoaded, this, &ExplorerPane::onFilesLoaded);
+    QItemSelectionModel *oldSelection = filFiles_->selectionModel();
+    filFiles_->setModel(model);
+    delete oldSelection;
+    if (fileModel_)
+        fileModel_->deleteLater();
+    fileModel_ = model;
+}
+
+void ExplorerPane::makeFolderModel() {
+    auto *model = new QFileSystemModel(this);
+    model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    model->setReadOnly(true);
+    QItemSelectionModel *oldSelection = dirFiles_->selectionModel();
+    dirFiles_->setModel(model);
+    delete oldSelection;
+    for (int column = 1; column < model->columnCount(); ++column)
+        dirFiles_->hideColumn(column);
+    connect(dirFiles_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { onFolderChosen(current); });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent) {
+        if (parent == dirFiles_->rootIndex())
+            hideOtherMounts(parent);
+    });
+    if (folderModel_)
+        folderModel_->deleteLater();
+    folderModel_ = model;
+}
+
+void ExplorerPane::loadDrives() {
+    drives_ = g_driveSource ? g_driveSource() : MountedUserDrives();
+    const QSignalBlocker quiet(drvFiles_);
+    drvFiles_->clear();
+    for (const DriveEntry &drive : drives_)
+        drvFiles_->addItem(drive.text);
+    selectDriveOfFolder();
+}
+
+void ExplorerPane::selectDriveOfFolder() {
+    const QSignalBlocker quiet(drvFiles_);
+    drvFiles_->setCurrentIndex(DriveOfPath(drives_, directory_));
+}
+
+// The tree shows the folder's drive from its root down to the folder, opened.
+void ExplorerPane::showFolderInTree() {
+    const int drive = DriveOfPath(drives_, directory_);
+    const QString mount = drive >= 0 ? drives_[drive].mountPoint : QStringLiteral("/");
+    folderModel_->setRootPath(mount);
+    const QModelIndex root = folderModel_->index(mount).parent();
+    dirFiles_->setRootIndex(root);
+    hideOtherMounts(root);
+    const QModelIndex folder = folderModel_->index(directory_);
+    settingFolder_ = true;
+    dirFiles_->setCurrentIndex(folder);
+    settingFolder_ = false;
+    dirFiles_->expand(folder);
+    dirFiles_->scrollTo(folder);
+}
+
+// Beside the drive's root the tree shows nothing of the folder that holds it.
+void ExplorerPane::hideOtherMounts(const QModelIndex &parent) {
+    const int drive = DriveOfPath(drives_, directory_);
+    const QModelIndex mount =
+        folderModel_->index(drive >= 0 ? drives_[drive].mountPoint : QStringLiteral("/"));
+    for (int row = 0; row < folderModel_->rowCount(parent); ++row)
+        dirFiles_->setRowHidden(row, parent, folderModel_->index(row, 0, parent) != mount);
+}
+
+void ExplorerPane::onFolderChosen(const QModelIndex &current) {
+    if (settingFolder_ || !current.isValid())
+        return;
+    const QString path = folderModel_->filePath(current);
+    if (path == directory_)
+        return;
+    directory_ = path;
+    dirFiles_->expand(current);
+    selectDriveOfFolder();
+    listFolder();
+}
+
+void ExplorerPane::listFolder() {
+    fileModel_->setRootPath(directory_);
+    filFiles_->setRootIndex(fileModel_->index(directory_));
+    filFiles_->selectionModel()->clear();
+}
+
+void ExplorerPane::onFilesLoaded(const QString &path) {
+    if (QDir::cleanPath(path) != directory_)
+        return;
+    if (!pendingSelection_.isEmpty()) {
+        selectFile(pendingSelection_);
+        pendingSelection_.clear();
+    }
+    emit filesListed();
+}
+
+void ExplorerPane::applyPattern(const QString &pattern) {
+    pattern_ = pattern;
+    fileModel_->setNameFilters(NameFilters(pattern));
+    filFiles_->selectionModel()->clear();
+}
+
+// ---- Folder, files and selection -----------------------------------------------------
+
+bool ExplorerPane::setDirectoryPath(const QString &path) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isDir())
+        return false;
+    directory_ = QDir::cleanPath(info.absoluteFilePath());
+    selectDriveOfFolder();
+    showFolderInTree();
+    listFolder();
+    return true;
+}
+
+QString ExplorerPane::selectedFileName() const {
+    // The list shows the model's first column only, and that is what a click selects.
+    const QModelIndexList selected = filFiles_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : fileModel_->fileName(selected.first());
+}
+
+bool ExplorerPane::selectFile(const QString &name) {
+    const QModelIndex index = fileModel_->index(PaneFilePath(directory_, name));
+    if (!index.isValid() || index.parent() != filFiles_->rootIndex())
+        return false;
+    filFiles_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    filFiles_->scrollTo(index);
+    return true;
+}
+
+QStringList ExplorerPane::listedFiles() const {
+    QStringList names;
+    const QModelIndex root = filFiles_->rootIndex();
+    const int rows = fileModel_->rowCount(root);
+    names.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        names.append(fileModel_->fileName(fileModel_->index(row, 0, root)));
+    return names;
+}
+
+QString ExplorerPane::filePath() const {
+    return PaneFilePath(directory_, selectedFileName());
+}
+
+void ExplorerPane::chooseDrive(int index) {
+    if (index < 0 || index >= drives_.size())
+        return;
+    for (;;) {
+        const QString mount = drives_[index].mountPoint;
+        if (IsAccessibleFolder(mount)) {
+            setDirectoryPath(mount);
+            return;
+        }
+        // "accessable" is the message's own spelling.
+        const MsgAnswer answer = Messages().MsgBox(
+            PaneFilePath(mount, QString()) + QStringLiteral(" is not accessable"),
+            MsgButtons::RetryCancel, MsgIcon::Critical, QStringLiteral("Error Opening Drive"));
+        if (answer != MsgAnswer::Retry) {
+            // The folder list never left its folder: the drive list shows its drive again.
+            selectDriveOfFolder();
+            return;
+        }
+    }
+}
+
+void ExplorerPane::chooseFileType(int index) {
+    {
+        const QSignalBlocker quiet(cboFileType_);
+        cboFileType_->setCurrentIndex(index);
+    }
+    applyPattern(FileTypePattern(index, DocumentExtensions(), FileExtensions()));
+}
+
+void ExplorerPane::refreshFiles() {
+    pendingSelection_ = selectedFileName();
+    makeFileModel();
+    listFolder();
+}
+
+void ExplorerPane::refreshDirectories() {
+    loadDrives();
+    makeFolderModel();
+    showFolderInTree();
+}
+
+void ExplorerPane::openSelectedFile() {
+    if (!hasSelectedFile())
+        return;
+    const QString path = filePath();
+    if (IsInternetDocument(GetExtension(path)))
+        OpenFileForEditing(path);
+}
+
+QMenu *ExplorerPane::showFileMenu(const QPoint &globalPos) {
+    QMenu *menu = FileMenu();
+    if (menu)
+        menu->popup(globalPos);
+    return menu;
+}
+
+// ---- Width and the edge drag ----------------------------------------------------------
+
+int ExplorerPane::frameWidthTwips() const {
+    const QWidget *frame = window();
+    if (frame == this || !frame->isVisible())
+        return 0; // not laid out in a shown frame yet: no upper limit
+    return PixelsToTwips(frame->width());
+}
+
+void ExplorerPane::setWidthTwips(int twips) {
+    int width = twips;
+    const int frame = frameWidthTwips();
+    if (width < kMinimumWidth) {
+        width = kMinimumWidth;
+        splitterDragging_ = false;
+    } else if (frame > 0 && width > frame - kFrameMargin) {
+        width = frame - kFrameMargin;
+        splitterDragging_ = false;
+    }
+    widthTwips_ = width;
+    setFixedWidth(TwipsToPixels(width));
+    layoutControls();
+}
+
+bool ExplorerPane::inGrabStrip(int xPixels) const {
+    const int x = PixelsToTwips(xPixels);
+    return widthTwips_ - kGrabStrip < x && x < widthTwips_;
+}
+
+void ExplorerPane::mousePressEvent(QMouseEvent *event) {
+    if (inGrabStrip(qRound(event->position().x())))
+        splitterDragging_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void ExplorerPane::mouseMoveEvent(QMouseEvent *event) {
+    const int x = qRound(event->position().x());
+    if (splitterDragging_) {
+        setWidthTwips(PixelsToTwips(x) + kGrabStrip);
+        if (!splitterDragging_)
+            setCursor(Qt::ArrowCursor); // held at a limit: the drag is over
+        return;
+    }
+    setCursor(inGrabStrip(x) ? Qt::SizeHorCursor : Qt::ArrowCursor);
+}
+
+void ExplorerPane::mouseReleaseEvent(QMouseEvent *event) {
+    if (splitterDragging_) {
+        splitterDragging_ = false;
+        setCursor(Qt::ArrowCursor);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ExplorerPane::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    setWidthTwips(widthTwips_);
+}
+
+void ExplorerPane::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (window() != this && watchedWindow_ != window()) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = window();
+        watchedWindow_->installEventFilter(this);
+    }
+    setWidthTwips(widthTwips_);
+}
+
+// ---- The file list's mouse ------------------------------------------------------------
+
+bool ExplorerPane::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
+        setWidthTwips(widthTwips_);
+    else if (watched == filFiles_->viewport())
+        return filterFileListEvent(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ExplorerPane::filterFileListEvent(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton) {
+            // The menu acts on the selection as it is, not on the file under the pointer.
+            showFileMenu(mouse->globalPosition().toPoint());
+            return true;
+        }
+        leftDown_ = mouse->button() == Qt::LeftButton;
+        pressPos_ = mouse->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!leftDown_ || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if ((mouse->position().toPoint() - pressPos_).manhattanLength() >=
+                QApplication::startDragDistance() &&
+            hasSelectedFile()) {
+            leftDown_ = false;
+            startFileDrag();
+        }
+        return true; // the selection stays on the file pressed
+    }
+    case QEvent::MouseButtonRelease:
+        leftDown_ = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ExplorerPane::startFileDrag() {
+    QPointer<QDrag> drag = new QDrag(filFiles_);
+    drag->setMimeData(PaneFileDragData());
+    drag->setDragCursor(CarryCursorPicture(), Qt::IgnoreAction);
+    drag->setDragCursor(DropCursorPicture(), Qt::CopyAction);
+    if (g_dragRunner)
+        g_dragRunner(*drag);
+    else
+        drag->exec(Qt::CopyAction);
+    if (drag)
+        drag->deleteLater();
+}
+
+// ---- Start-up and exit ----------------------------------------------------------------
+
+void ExplorerPane::restoreState() {
+    const int width = ReadInt(kSection, QStringLiteral("Width"), 0);
+    if (width > 0)
+        setWidthTwips(width);
+    const QString drive = ReadSetting(kSection, QStringLiteral("Drive"));
+    if (!drive.isEmpty()) {
+        const int index = FindDrive(drives_, drive);
+        if (index >= 0) {
+            {
+                const QSignalBlocker quiet(drvFiles_);
+                drvFiles_->setCurrentIndex(index);
+            }
+            chooseDrive(index);
+        }
+    }
+    const QString path = ReadSetting(kSection, QStringLiteral("Path"));
+    if (!path.isEmpty())
+        setDirectoryPath(path); // a folder that is gone is skipped
+    const int filter = ReadInt(kSection, QStringLiteral("Filter"), 2);
+    if (filter >= 0 && filter < FileTypeCount)
+        chooseFileType(filter);
+}
+
+void ExplorerPane::saveState() const {
+    WriteInt(kSection, QStringLiteral("Width"), widthTwips_);
+    WriteSetting(kSection, QStringLiteral("Drive"), drvFiles_->currentText());
+    WriteSetting(kSection, QStringLiteral("Path"), directory_);
+    WriteInt(kSection, QStringLiteral("Filter"), cboFileType_->currentIndex());
+}
+
+void ExplorerPane::setFrameBackground(QWidget *background) {
+    dropTargets_->setBackground(background);
+}
+
+} // namespace tarvane

@@ -1,0 +1,86 @@
+#include "explorer/FileCommands.h"
+
+#include "core/FileReferences.h"
+#include "core/FolderNames.h"
+#include "core/TextHelpers.h"
+#include "explorer/FileLauncher.h"
+#include "platform/MessageService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tarvane {
+
+namespace {
+
+// "Deleteing" is the title's own spelling.
+const QString kDeleteTitle = QStringLiteral("Error Deleteing File.");
+
+QString FileInBrackets(const QString &path) {
+    return QStringLiteral("The File [ ") + path + QStringLiteral(" ]") + NewLine;
+}
+
+} // namespace
+
+void ShellOpenFile(const QString &path) {
+    if (Launcher().OpenWithDefaultApplication(path) != LaunchResult::NoApplication)
+        return;
+    // "extention" is the message's own spelling.
+    Messages().MsgBox(QStringLiteral("Could not open the file [") + path + u']' + NewLine +
+                          NewLine +
+                          QStringLiteral("Probable cause: No application is associated with "
+                                         "the file extention .") +
+                          GetExtension(path).toUpper(),
+                      MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Couldn't open file."));
+}
+
+bool CreateFolderPrompt(const QString &directory) {
+    const std::optional<QString> answer = Messages().InputBox(
+        NewFolderPrompt(directory), QStringLiteral("Create Directory."), QString());
+    if (!answer || answer->isEmpty())
+        return false;
+    const QString path = NewFolderPath(directory, *answer);
+    if (IsSingleFolderName(*answer)) {
+        const QFileInfo existing(path);
+        if (existing.exists() && !existing.isDir()) {
+            Messages().MsgBox(QStringLiteral("The directory ") + path +
+                                  QStringLiteral(" already exists."),
+                              MsgButtons::Ok, MsgIcon::Exclamation,
+                              QStringLiteral("Couldn't create new directory"));
+            return false;
+        }
+        if (QDir().mkdir(path))
+            return true;
+    }
+    // An existing folder, a name that is not one folder's, a read-only place. "occured"
+    // is the message's own spelling.
+    Messages().MsgBox(QStringLiteral("An error occured while attempting to create the "
+                                     "directory,") +
+                          NewLine + NewLine + u'[' + path + u']',
+                      MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Mkdir Error."));
+    return false;
+}
+
+DeleteOutcome DeleteFileAsked(const QString &path) {
+    if (!IsExistingFile(path)) {
+        Messages().MsgBox(FileInBrackets(path) + QStringLiteral("Could not be found!"),
+                          MsgButtons::Ok, MsgIcon::Exclamation, kDeleteTitle);
+        return DeleteOutcome::NotFound;
+    }
+    const MsgAnswer answer =
+        Messages().MsgBox(QStringLiteral("Are you sure you want to delete,") + NewLine + NewLine +
+                              u'[' + path + QStringLiteral("]?"),
+                          MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Delete File?"));
+    if (answer != MsgAnswer::Yes)
+        return DeleteOutcome::Declined;
+    // QFile::remove unlinks: a link goes itself, and a folder put in the file's place
+    // meanwhile is refused.
+    if (QFile::remove(path))
+        return DeleteOutcome::Deleted;
+    Messages().MsgBox(FileInBrackets(path) + QStringLiteral("Could not be deleted!"),
+                      MsgButtons::Ok, MsgIcon::Exclamation, kDeleteTitle);
+    return DeleteOutcome::Failed;
+}
+
+} // namespace tarvane

@@ -1,0 +1,373 @@
+// The side pane's file commands: Open with the desktop's application, Edit, New Folder,
+// Delete and Refresh, and files dropped on the frame's empty background.
+
+#include "ExplorerFixture.h"
+
+#include "core/SettingsStore.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Documents.h"
+#include "explorer/ExplorerCommands.h"
+#include "explorer/FileCommands.h"
+#include "explorer/PaneDrops.h"
+#include "support/ChildProcess.h"
+
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QTreeView>
+#include <QUrl>
+#include <unistd.h>
+
+namespace tarvane::test {
+namespace {
+
+using ExplorerCommandsTest = ExplorerTest;
+
+QStringList Captions() {
+    QStringList captions;
+    for (DocumentWindow *window : Documents().openWindows())
+        captions << window->caption();
+    return captions;
+}
+
+// Runs an item of the file menu as the user's click would.
+void Choose(QMenu *menu, const char *id) {
+    QAction *item = menu->findChild<QAction *>(QString::fromLatin1(id));
+    ASSERT_NE(item, nullptr) << id;
+    ASSERT_TRUE(item->isEnabled()) << id;
+    menu->hide();
+    item->trigger();
+}
+
+// ---- Open -----------------------------------------------------------------------------
+
+TEST_F(ExplorerCommandsTest, OpenHandsTheFileToTheDesktop) {
+    StartFrame();
+    ShowSite(0);
+    Select("index.htm");
+    Choose(ShowMenu(), "mnuToolBoxView");
+    EXPECT_EQ(launcher.opened, QStringList{SitePath("index.htm")});
+    EXPECT_TRUE(messages.calls.isEmpty());
+    EXPECT_FALSE(AnyDocumentOpen());
+}
+
+TEST_F(ExplorerCommandsTest, OpenWithNothingSelectedOpensTheFolder) {
+    StartFrame();
+    NewDocument();
+    ShowSite(0);
+    Choose(ShowMenu(), "mnuToolBoxView");
+    EXPECT_EQ(launcher.opened, QStringList{site + "/"});
+}
+
+TEST_F(ExplorerCommandsTest, OpenOfATypeWithoutApplicationSaysSo) {
+    StartFrame();
+    WriteFile(SitePath("data.xyz"), "x");
+    ShowSite(0);
+    Select("data.xyz");
+    launcher.results.enqueue(LaunchResult::NoApplication);
+    Choose(ShowMenu(), "mnuToolBoxView");
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text,
+              "Could not open the file [" + SitePath("data.xyz") +
+                  "]\r\n\r\nProbable cause: No application is associated with the file "
+                  "extention .XYZ");
+    EXPECT_EQ(messages.calls[0].title, "Couldn't open file.");
+    EXPECT_EQ(messages.calls[0].icon, MsgIcon::Critical);
+
+    // Any other failure passes without a word.
+    messages.Clear();
+    launcher.results.enqueue(LaunchResult::Failed);
+    Choose(ShowMenu(), "mnuToolBoxView");
+    EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(ExplorerCommandsTest, FilesThatWouldRunAreNeverHandedOn) {
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool executable;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"tool",
+         QByteArray("\x7F"
+                    "ELF\x02\x01\x01",
+                    7) +
+             QByteArray(60, '\0'),
+         true, true},
+        {"run.sh", "#!/bin/sh\necho hi\n", true, true},
+        {"start.desktop", "[Desktop Entry]\nType=Application\nExec=xterm\n", false, true},
+        {"page.htm", "<html><body>x</body></html>\n", true, false},
+        {"notes.txt", "plain words\n", false, false},
+        {"logo.gif", GifBytes(2, 2), false, false},
+    };
+    for (const Case &c : cases) {
+        const QString path = TempPath(c.name);
+        WriteFile(path, c.bytes);
+        if (c.executable)
+            QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        EXPECT_EQ(RunsWhenOpened(QMimeDatabase().mimeTypeForFile(path)), c.runs) << c.name;
+    }
+}
+
+// ---- Edit -----------------------------------------------------------------------------
+
+TEST_F(ExplorerCommandsTest, EditOpensTheFileInTheEditor) {
+    StartFrame();
+    ShowSite(0);
+    Select("page.html");
+    Choose(ShowMenu(), "mnuToolBoxOpen");
+    EXPECT_EQ(Captions(), QStringList{SitePath("page.html")});
+    Select("notes.txt");
+    Choose(ShowMenu(), "mnuToolBoxOpen"); // the document's own copy now
+    EXPECT_EQ(Captions(), (QStringList{SitePath("page.html"), SitePath("notes.txt")}));
+}
+
+// ---- New Folder -----------------------------------------------------------------------
+
+TEST_F(ExplorerCommandsTest, NewFolderMakesItAndTheTreeShowsIt) {
+    StartFrame();
+    ShowSite(0);
+    messages.PushInput(QString("Pages"));
+    Choose(ShowMenu(), "mnuToolBoxNewFolder");
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].kind, MessageCall::Kind::InputBox);
+    EXPECT_EQ(messages.calls[0].title, "Create Directory.");
+    EXPECT_EQ(messages.calls[0].text, "Enter the new directory name.\r\n\r\nCurrent directory "
+                                      "is:\r\n[" +
+                                          site + "]");
+    EXPECT_EQ(messages.calls[0].defaultText, "");
+    EXPECT_TRUE(QFileInfo(SitePath("Pages")).isDir());
+    auto *tree = pane().dirFiles();
+    auto *model = static_cast<QFileSystemModel *>(tree->model());
+    EXPECT_TRUE(WaitUntil([&] { return model->index(SitePath("Pages")).isValid(); }));
+    EXPECT_EQ(pane().directoryPath(), site);
+    EXPECT_EQ(model->filePath(tree->currentIndex()), site);
+}
+
+TEST_F(ExplorerCommandsTest, NewFolderRefusesWhatCannotBeOneNewFolder) {
+    StartFrame();
+    NewDocument();
+    QDir().mkpath(SitePath("Pages"));
+    ShowSite(0);
+    const QString mkdirError = "An error occured while attempting to create the directory,"
+                               "\r\n\r\n[";
+    struct Case {
+        QString answer;
+        QString text; // the message; "" for none
+        QString title;
+    };
+    const Case cases[] = {
+        {"Pages", mkdirError + SitePath("Pages") + "]", "Mkdir Error."},
+        {"index.htm", "The directory " + SitePath("index.htm") + " already exists.",
+         "Couldn't create new directory"},
+        {"a/b", mkdirError + SitePath("a/b") + "]", "Mkdir Error."},
+        {"../up", mkdirError + SitePath("../up") + "]", "Mkdir Error."},
+        {"..", mkdirError + SitePath("..") + "]", "Mkdir Error."},
+        {"", "", ""},
+    };
+    const QStringList before = QDir(site).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const Case &c : cases) {
+        messages.Clear();
+        messages.PushInput(c.answer);
+        Choose(ShowMenu(), "mnuToolBoxNewfolder");
+        const qsizetype boxes = messages.CountOf(MessageCall::Kind::MsgBox);
+        ASSERT_EQ(boxes, c.text.isEmpty() ? 0 : 1) << c.answer.toStdString();
+        if (boxes) {
+            EXPECT_EQ(messages.calls.last().text, c.text);
+            EXPECT_EQ(messages.calls.last().title, c.title);
+            EXPECT_EQ(messages.calls.last().icon, MsgIcon::Exclamation);
+        }
+    }
+    // Cancelled: nothing asked after the input box.
+    messages.Clear();
+    messages.PushInput(std::nullopt);
+    Choose(ShowMenu(), "mnuToolBoxNewfolder");
+    EXPECT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(QDir(site).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_FALSE(QFileInfo::exists(TempPath("up")));
+    EXPECT_FALSE(QFileInfo::exists(SitePath("a")));
+}
+
+// ---- Delete ---------------------------------------------------------------------------
+
+TEST_F(ExplorerCommandsTest, DeleteAsksAndRemovesTheFileForGood) {
+    StartFrame();
+    ShowSite(0);
+    Select("notes.txt");
+    messages.PushAnswer(MsgAnswer::Yes);
+    Choose(ShowMenu(), "mnuToolBoxDelete");
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text,
+              "Are you sure you want to delete,\r\n\r\n[" + SitePath("notes.txt") + "]?");
+    EXPECT_EQ(messages.calls[0].title, "Delete File?");
+    EXPECT_EQ(messages.calls[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages.calls[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(QFileInfo::exists(SitePath("notes.txt")));
+    EXPECT_TRUE(WaitUntil([&] { return !pane().listedFiles().contains("notes.txt"); }));
+    EXPECT_TRUE(WaitUntil([&] { return pane().listedFiles().contains("index.htm"); }));
+}
+
+TEST_F(ExplorerCommandsTest, DeleteAnsweredNoDeletesNothingButRereads) {
+    StartFrame();
+    ShowSite(0);
+    Select("notes.txt");
+    const QAbstractItemModel *before = pane().filFiles()->model();
+    messages.PushAnswer(MsgAnswer::No);
+    Choose(ShowMenu(), "mnuToolBoxDelete");
+    EXPECT_TRUE(QFileInfo::exists(SitePath("notes.txt")));
+    EXPECT_NE(pane().filFiles()->model(), before); // read afresh
+    // and the selection comes back once it has read the folder
+    EXPECT_TRUE(WaitUntil([&] { return pane().selectedFileName() == "notes.txt"; }));
+}
+
+TEST_F(ExplorerCommandsTest, DeletingAFileGoneMeanwhileSaysSoAndRereads) {
+    StartFrame();
+    ShowSite(0);
+    Select("notes.txt");
+    QFile::remove(SitePath("notes.txt"));
+    const QAbstractItemModel *before = pane().filFiles()->model();
+    Choose(ShowMenu(), "mnuToolBoxDelete");
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text,
+              "The File [ " + SitePath("notes.txt") + " ]\r\nCould not be found!");
+    EXPECT_EQ(messages.calls[0].title, "Error Deleteing File.");
+    EXPECT_NE(pane().filFiles()->model(), before);
+}
+
+TEST_F(ExplorerCommandsTest, DeletingALinkLeavesItsTarget) {
+    StartFrame();
+    ASSERT_TRUE(QFile::link(SitePath("page.html"), SitePath("link.htm")));
+    ShowSite(0);
+    Select("link.htm");
+    messages.PushAnswer(MsgAnswer::Yes);
+    Choose(ShowMenu(), "mnuToolBoxDelete");
+    EXPECT_FALSE(QFileInfo(SitePath("link.htm")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(SitePath("link.htm")));
+    EXPECT_TRUE(QFileInfo(SitePath("page.html")).isFile());
+}
+
+// Answers the question, and puts a folder where the file was before saying Yes.
+class FolderInTheFilesPlace : public ScriptedMessages {
+public:
+    MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon,
+                     const QString &title) override {
+        if (title == "Delete File?") {
+            QFile::remove(path);
+            QDir().mkdir(path);
+        }
+        return ScriptedMessages::MsgBox(text, buttons, icon, title);
+    }
+    QString path;
+};
+
+TEST_F(ExplorerCommandsTest, AFolderIsNeverDeletedAndAFailureKeepsTheList) {
+    StartFrame();
+    ShowSite(0);
+    Select("notes.txt");
+    FolderInTheFilesPlace answers;
+    ScopedMessageService use(answers);
+    answers.path = SitePath("notes.txt");
+    answers.PushAnswer(MsgAnswer::Yes);
+    const QAbstractItemModel *before = pane().filFiles()->model();
+    Choose(ShowMenu(), "mnuToolBoxDelete");
+    EXPECT_TRUE(QFileInfo(SitePath("notes.txt")).isDir());
+    ASSERT_EQ(answers.calls.size(), 2);
+    EXPECT_EQ(answers.calls[1].text,
+              "The File [ " + SitePath("notes.txt") + " ]\r\nCould not be deleted!");
+    EXPECT_EQ(answers.calls[1].title, "Error Deleteing File.");
+    EXPECT_EQ(pane().filFiles()->model(), before); // not reread after a failure
+}
+
+bool DropRoot() {
+    return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+}
+
+TEST_F(ExplorerCommandsTest, DeletingInAReadOnlyFolderCouldNotBeDeleted) {
+    const QString folder = TempPath("locked");
+    QDir().mkpath(folder);
+    const QString path = folder + "/page.htm";
+    WriteFile(path, "x");
+    // Others may enter the test's folder, so that the child can act as an ordinary user.
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther);
+    QFile::setPermissions(folder,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                    QFile::WriteOther);
+    constexpr int kCannotDropRoot = 77;
+    const int exitCode = RunInChild([&] {
+        if (!DropRoot())
+            return kCannotDropRoot;
+        ScriptedMessages answers;
+        ScopedMessageService use(answers);
+        answers.PushAnswer(MsgAnswer::Yes);
+        const DeleteOutcome outcome = DeleteFileAsked(path);
+        const bool said =
+            answers.calls.size() == 2 &&
+            answers.calls[1].text == "The File [ " + path + " ]\r\nCould not be deleted!";
+        return outcome == DeleteOutcome::Failed && said ? 0 : 1;
+    });
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (exitCode == kCannotDropRoot)
+        GTEST_SKIP() << "cannot drop root rights";
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(QFileInfo(path).isFile());
+}
+
+// ---- Refresh --------------------------------------------------------------------------
+
+TEST_F(ExplorerCommandsTest, RefreshShowsAFileAnotherProgramMadeAndKeepsTheSelection) {
+    StartFrame();
+    ShowSite(2);
+    Select("page.html");
+    WriteFile(SitePath("new.htm"), "made elsewhere");
+    QDir().mkpath(SitePath("made elsewhere"));
+    Choose(ShowMenu(), "mnuToolBoxRefresh");
+    EXPECT_TRUE(WaitUntil([&] { return pane().listedFiles().contains("new.htm"); }));
+    EXPECT_TRUE(WaitUntil([&] { return pane().selectedFileName() == "page.html"; }));
+    auto *model = static_cast<QFileSystemModel *>(pane().dirFiles()->model());
+    EXPECT_TRUE(WaitUntil([&] { return model->index(SitePath("made elsewhere")).isValid(); }));
+    EXPECT_EQ(pane().cboFileType()->currentIndex(), 2);
+}
+
+// ---- Drops on the frame's background --------------------------------------------------
+
+TEST_F(ExplorerCommandsTest, APaneFileDroppedOnTheBackgroundOpensWhenItIsADocument) {
+    StartFrame();
+    ShowSite(0);
+    QWidget *background = frame->mdiArea()->viewport();
+    std::unique_ptr<QMimeData> data(PaneFileDragData());
+    Select("logo.gif");
+    EXPECT_EQ(DragAndDrop(background, data.get()), Qt::CopyAction); // the drop cursor shows
+    EXPECT_FALSE(AnyDocumentOpen());
+    Select("index.htm");
+    EXPECT_EQ(DragAndDrop(background, data.get()), Qt::CopyAction);
+    EXPECT_EQ(Captions(), QStringList{SitePath("index.htm")});
+    EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(ExplorerCommandsTest, FilesFromTheFileManagerOpenWhenTheyAreDocuments) {
+    StartFrame();
+    QWidget *background = frame->mdiArea()->viewport();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(SitePath("index.htm")),
+                   QUrl::fromLocalFile(SitePath("logo.gif")), QUrl::fromLocalFile(site),
+                   QUrl::fromLocalFile(SitePath("notes.txt")),
+                   QUrl("https://example.com/page.htm")});
+    EXPECT_EQ(DragAndDrop(background, &files), Qt::CopyAction);
+    EXPECT_EQ(Captions(), (QStringList{SitePath("index.htm"), SitePath("notes.txt")}));
+
+    QMimeData text;
+    text.setText("just words");
+    EXPECT_EQ(DragAndDrop(background, &text), Qt::IgnoreAction);
+    // The same kind of drag from another running editor is not ours.
+    QMimeData foreign;
+    foreign.setData(PaneFileMimeType, "1");
+    EXPECT_EQ(DragAndDrop(background, &foreign), Qt::IgnoreAction);
+    EXPECT_EQ(Documents().openWindows().size(), 2);
+}
+
+} // namespace
+} // namespace tarvane::test
