@@ -132,8 +132,9 @@ TEST_F(FileInsertionsTest, EachCommandInBothViewsCasesAndSelections) {
                     EXPECT_EQ(box->Text(), expected) << what;
                     EXPECT_EQ(box->SelLength(), 0) << what;
                     EXPECT_EQ(box->SelStart(), 4 + inserted.size()) << what;
-                    if (coloured)
+                    if (coloured) {
                         EXPECT_EQ(ColourShape(), ExpectedShape(expected)) << what;
+                    }
                     box->undo();
                     EXPECT_EQ(box->Text(), kText) << what << ": one undo step";
                 }
