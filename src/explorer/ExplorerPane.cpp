@@ -17,6 +17,7 @@
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDrag>
 #include <QFileSystemModel>
@@ -45,12 +46,28 @@ constexpr int kMinimumWidth = 1000;
 // The frame keeps at least this much beside the pane.
 constexpr int kFrameMargin = 1000;
 
-// The file list shows names only, as it always has; no icon is looked up for 20,000 files.
-class NoIcons : public QAbstractFileIconProvider {
+// Icons and types without reading any file. Qt's own provider looks each file's type up
+// from its first bytes, in the window's thread: a folder of 20,000 files held the window
+// up for seconds, the folder tree's model too (it learns of every file before it leaves
+// them out). Folders get the folder picture, files none: the file list shows names only,
+// as it always has.
+class PlainIcons : public QAbstractFileIconProvider {
 public:
-    QIcon icon(IconType) const override { return {}; }
-    QIcon icon(const QFileInfo &) const override { return {}; }
+    QIcon icon(IconType type) const override { return type == Folder ? folder_ : QIcon(); }
+    QIcon icon(const QFileInfo &info) const override { return info.isDir() ? folder_ : QIcon(); }
+    // Never empty: the model takes a file without a type for one it knows nothing of yet.
+    QString type(const QFileInfo &info) const override {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+
+private:
+    QIcon folder_ = QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder);
 };
+
+QAbstractFileIconProvider *Icons() {
+    static PlainIcons icons;
+    return &icons;
+}
 
 QList<DriveEntry> MountedUserDrives() {
     QList<MountedVolume> volumes;
@@ -142,8 +159,9 @@ void ExplorerPane::buildControls() {
     filFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     filFiles_->setDragEnabled(false);
     filFiles_->setUniformItemSizes(true);
-    // The right button shows the file menu from the pane's own handler.
-    filFiles_->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The right button shows the file menu from the pane's own handler (filterFileListEvent),
+    // the menu key too.
+    filFiles_->setContextMenuPolicy(Qt::DefaultContextMenu);
     filFiles_->viewport()->installEventFilter(this);
     connect(filFiles_, &QListView::doubleClicked, this, [this] { openSelectedFile(); });
 }
@@ -162,9 +180,8 @@ void ExplorerPane::layoutControls() {
 // ---- Models ---------------------------------------------------------------------------
 
 void ExplorerPane::makeFileModel() {
-    static NoIcons noIcons;
     auto *model = new QFileSystemModel(this);
-    model->setIconProvider(&noIcons);
+    model->setIconProvider(Icons());
     // Without QDir::CaseSensitive the patterns match regardless of case: "*.HTM" lists
     // "index.htm". Hidden files are left out, as from every list of the editor.
     model->setFilter(QDir::Files | QDir::NoDotAndDotDot);
@@ -182,6 +199,7 @@ void ExplorerPane::makeFileModel() {
 
 void ExplorerPane::makeFolderModel() {
     auto *model = new QFileSystemModel(this);
+    model->setIconProvider(Icons());
     model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     model->setReadOnly(true);
     QItemSelectionModel *oldSelection = dirFiles_->selectionModel();
@@ -220,6 +238,12 @@ void ExplorerPane::showFolderInTree() {
     const QString mount = drive >= 0 ? drives_[drive].mountPoint : QStringLiteral("/");
     folderModel_->setRootPath(mount);
     const QModelIndex root = folderModel_->index(mount).parent();
+    const QModelIndex oldRoot = dirFiles_->rootIndex();
+    if (oldRoot != root) {
+        // Another drive: what was hidden beside the last one shows again inside this one.
+        for (int row = 0; row < folderModel_->rowCount(oldRoot); ++row)
+            dirFiles_->setRowHidden(row, oldRoot, false);
+    }
     dirFiles_->setRootIndex(root);
     hideOtherMounts(root);
     const QModelIndex folder = folderModel_->index(directory_);
@@ -460,25 +484,36 @@ bool ExplorerPane::filterFileListEvent(QEvent *event) {
             showFileMenu(mouse->globalPosition().toPoint());
             return true;
         }
-        leftDown_ = mouse->button() == Qt::LeftButton;
+        // Any other button may drag the file it selected.
+        dragButton_ = mouse->button();
         pressPos_ = mouse->position().toPoint();
         return false;
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!leftDown_ || !(mouse->buttons() & Qt::LeftButton))
+        if (dragButton_ == Qt::NoButton || !(mouse->buttons() & dragButton_))
             return false;
         if ((mouse->position().toPoint() - pressPos_).manhattanLength() >=
                 QApplication::startDragDistance() &&
             hasSelectedFile()) {
-            leftDown_ = false;
+            dragButton_ = Qt::NoButton;
             startFileDrag();
         }
         return true; // the selection stays on the file pressed
     }
     case QEvent::MouseButtonRelease:
-        leftDown_ = false;
+        dragButton_ = Qt::NoButton;
         return false;
+    case QEvent::ContextMenu: {
+        // The press has shown it already; from the keyboard it shows by the current file.
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        if (request->reason() != QContextMenuEvent::Mouse) {
+            const QRect current = filFiles_->visualRect(filFiles_->currentIndex());
+            const QPoint at = current.isValid() ? current.bottomLeft() : QPoint(0, 0);
+            showFileMenu(filFiles_->viewport()->mapToGlobal(at));
+        }
+        return true;
+    }
     default:
         return false;
     }

@@ -139,7 +139,7 @@ private:
     bool splitterDragging_ = false;
     bool settingFolder_ = false;
     QPoint pressPos_;
-    bool leftDown_ = false;
+    Qt::MouseButton dragButton_ = Qt::NoButton; // held since a press on the file list
     QPointer<QWidget> watchedWindow_;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QFileSystemModel>
 #include <QMimeData>
@@ -167,6 +168,31 @@ TEST_F(ExplorerPaneTest, TheFolderTreeFollowsTheFolderAndChoosesIt) {
     EXPECT_EQ(pane().drvFiles()->currentText(), "/");
 }
 
+TEST_F(ExplorerPaneTest, TheTreeOfADriveShowsNothingBesideItsRoot) {
+    QDir().mkpath(TempPath("media/OTHER"));
+    StartFrame();
+    QTreeView *tree = pane().dirFiles();
+    auto *model = static_cast<QFileSystemModel *>(tree->model());
+    const QModelIndex media = model->index(TempPath("media"));
+    auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < model->rowCount(media); ++row) {
+            if (!tree->isRowHidden(row, media))
+                names << model->index(row, 0, media).data().toString();
+        }
+        names.sort();
+        return names;
+    };
+    pane().chooseDrive(1);
+    EXPECT_EQ(tree->rootIndex(), media);
+    ASSERT_TRUE(WaitUntil([&] { return model->rowCount(media) == 2; }));
+    EXPECT_EQ(shown(), QStringList{"STICK"});
+    // Back on the root's drive the folder shows all it holds.
+    ASSERT_TRUE(pane().setDirectoryPath(TempPath("media")));
+    EXPECT_EQ(pane().drvFiles()->currentText(), "/");
+    EXPECT_EQ(shown(), (QStringList{"OTHER", "STICK"}));
+}
+
 TEST_F(ExplorerPaneTest, DrivesListTheirMountsAndAGoneOneAsksRetryOrCancel) {
     StartFrame();
     ShowSite(0);
@@ -281,6 +307,25 @@ TEST_F(ExplorerPaneTest, TheRightButtonShowsTheMenuForTheSelectionNotThePointer)
     EXPECT_EQ(pane().selectedFileName(), "notes.txt");
     EXPECT_FALSE(Item(menu, "mnuToolBoxImage")->isEnabled()); // notes.txt is no picture
     menu->hide();
+}
+
+TEST_F(ExplorerPaneTest, TheMenuKeyShowsTheMenuAndTheFrameShowsNoOtherMenu) {
+    StartFrame();
+    ShowSite(0);
+    Select("notes.txt");
+    QWidget *list = pane().filFiles()->viewport();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                          list->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(list, &key);
+    QMenu *menu = FileMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    // The mouse's request after its press is the pane's: no other menu pops up.
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(1, 1),
+                            list->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(list, &mouse);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // ---- Dragging a file ------------------------------------------------------------------
