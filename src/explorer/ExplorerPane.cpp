@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 namespace tarvane {
@@ -209,6 +210,19 @@ void ExplorerPane::makeFolderModel() {
         dirFiles_->hideColumn(column);
     connect(dirFiles_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { onFolderChosen(current); });
+    // Folders on the way down come in later: the folder is brought into view once they have.
+    connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        if (treeShowsFolder_ || !directory_.startsWith(path))
+            return;
+        const bool last = path == directory_ || QFileInfo(directory_).path() == path;
+        // After the model has sorted what came in, which moves the rows.
+        QTimer::singleShot(0, this, [this, last, folder = directory_] {
+            if (folder != directory_)
+                return; // the pane has moved on meanwhile
+            dirFiles_->scrollTo(folderModel_->index(folder));
+            treeShowsFolder_ = treeShowsFolder_ || last;
+        });
+    });
     connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent) {
         if (parent == dirFiles_->rootIndex())
             hideOtherMounts(parent);
@@ -252,6 +266,7 @@ void ExplorerPane::showFolderInTree() {
     settingFolder_ = false;
     dirFiles_->expand(folder);
     dirFiles_->scrollTo(folder);
+    treeShowsFolder_ = false;
 }
 
 // Beside the drive's root the tree shows nothing of the folder that holds it.

@@ -159,6 +159,11 @@ TEST_F(ExplorerPaneTest, TheFolderTreeFollowsTheFolderAndChoosesIt) {
     auto *model = static_cast<QFileSystemModel *>(tree->model());
     EXPECT_EQ(model->filePath(tree->currentIndex()), site);
     EXPECT_TRUE(tree->isExpanded(tree->currentIndex()));
+    // Once the folders on the way have come in, the folder is in view.
+    EXPECT_TRUE(WaitUntil([&] {
+        const QRect shown = tree->visualRect(tree->currentIndex());
+        return shown.isValid() && tree->viewport()->rect().contains(shown);
+    }));
     // Choosing a folder in the tree lists its files.
     WriteFile(SitePath("pics/small/dot.gif"), GifBytes(1, 1));
     ASSERT_TRUE(WaitUntil([&] { return model->index(SitePath("pics/small")).isValid(); }));
