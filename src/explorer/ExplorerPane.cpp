@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QTreeView>
@@ -145,6 +146,9 @@ void ExplorerPane::buildControls() {
     dirFiles_->setUniformRowHeights(true);
     dirFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dirFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
+    dirFiles_->installEventFilter(this);
+    dirFiles_->viewport()->installEventFilter(this);
+    dirFiles_->verticalScrollBar()->installEventFilter(this);
 
     cboFileType_ = new QComboBox(this);
     cboFileType_->setObjectName(QStringLiteral("cboFileType"));
@@ -210,17 +214,15 @@ void ExplorerPane::makeFolderModel() {
         dirFiles_->hideColumn(column);
     connect(dirFiles_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { onFolderChosen(current); });
-    // Folders on the way down come in later: the folder is brought into view once they have.
+    // Folders on the way down come in later, each moving the rows below it: the tree keeps
+    // the folder in view as they come, until the user takes the tree in hand.
     connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
-        if (treeShowsFolder_ || !directory_.startsWith(path))
+        if (!treeFollowsFolder_ || !directory_.startsWith(path))
             return;
-        const bool last = path == directory_ || QFileInfo(directory_).path() == path;
-        // After the model has sorted what came in, which moves the rows.
-        QTimer::singleShot(0, this, [this, last, folder = directory_] {
-            if (folder != directory_)
-                return; // the pane has moved on meanwhile
-            dirFiles_->scrollTo(folderModel_->index(folder));
-            treeShowsFolder_ = treeShowsFolder_ || last;
+        // After the model has sorted what came in.
+        QTimer::singleShot(0, this, [this, folder = directory_] {
+            if (treeFollowsFolder_ && folder == directory_)
+                dirFiles_->scrollTo(folderModel_->index(folder));
         });
     });
     connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent) {
@@ -266,7 +268,7 @@ void ExplorerPane::showFolderInTree() {
     settingFolder_ = false;
     dirFiles_->expand(folder);
     dirFiles_->scrollTo(folder);
-    treeShowsFolder_ = false;
+    treeFollowsFolder_ = true;
 }
 
 // Beside the drive's root the tree shows nothing of the folder that holds it.
@@ -478,6 +480,8 @@ void ExplorerPane::showEvent(QShowEvent *event) {
         watchedWindow_->installEventFilter(this);
     }
     setWidthTwips(widthTwips_);
+    // A tree that was not shown could not scroll: the folder comes into view now.
+    QTimer::singleShot(0, this, [this] { dirFiles_->scrollTo(dirFiles_->currentIndex()); });
 }
 
 // ---- The file list's mouse ------------------------------------------------------------
@@ -485,6 +489,11 @@ void ExplorerPane::showEvent(QShowEvent *event) {
 bool ExplorerPane::eventFilter(QObject *watched, QEvent *event) {
     if (watched == watchedWindow_ && event->type() == QEvent::Resize)
         setWidthTwips(widthTwips_);
+    else if ((watched == dirFiles_->viewport() || watched == dirFiles_ ||
+              watched == dirFiles_->verticalScrollBar()) &&
+             (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel ||
+              event->type() == QEvent::KeyPress))
+        treeFollowsFolder_ = false;
     else if (watched == filFiles_->viewport())
         return filterFileListEvent(event);
     return QWidget::eventFilter(watched, event);

@@ -138,7 +138,7 @@ private:
     int fileListHeightTwips_ = 2010;
     bool splitterDragging_ = false;
     bool settingFolder_ = false;
-    bool treeShowsFolder_ = false; // the tree has scrolled to the folder once it could
+    bool treeFollowsFolder_ = false; // keeps the folder in view until the user scrolls
     QPoint pressPos_;
     Qt::MouseButton dragButton_ = Qt::NoButton; // held since a press on the file list
     QPointer<QWidget> watchedWindow_;
