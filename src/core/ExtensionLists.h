@@ -8,11 +8,6 @@
 
 namespace tarvane {
 
-inline const QString DefaultDocumentExtensions =
-    QStringLiteral("ASP|HTM|HTML|SHTML|SHTM|TXT|TEXT|");
-inline const QString DefaultFileExtensions =
-    QStringLiteral("WAV|WAVE|MIDI|MID|MOV|AVI|GIF|JPEG|JPG|AU|RA|RAM|");
-
 // "ASP|HTM|" gives "*.ASP;*.HTM". Empty entries are skipped and a last entry without its
 // "|" still counts, so an empty list gives "" (which matches no file).
 QString ExtensionPattern(const QString &list);

@@ -8,25 +8,19 @@
 
 namespace tarvane {
 
-namespace {
-
-const QString kOptions = QStringLiteral("Options");
-
-} // namespace
-
 QString DocumentExtensions() {
-    return ReadSetting(kOptions, QStringLiteral("Documents"), DefaultDocumentExtensions);
+    return ReadSetting(setting::Documents);
 }
 
 QString FileExtensions() {
-    return ReadSetting(kOptions, QStringLiteral("Files"), DefaultFileExtensions);
+    return ReadSetting(setting::Files);
 }
 
 FileReferenceOptions FileReferenceSettings() {
     FileReferenceOptions options;
-    options.stripPath = ReadBool(kOptions, QStringLiteral("Strip Path"), true);
-    options.forwardSlashes = ReadBool(kOptions, QStringLiteral("Sub\\/"), true);
-    options.shortNames = ReadBool(kOptions, QStringLiteral("Short Names"), false);
+    options.stripPath = ReadSetting(setting::StripPath);
+    options.forwardSlashes = ReadSetting(setting::SubSlash);
+    options.shortNames = ReadSetting(setting::ShortNames);
     return options;
 }
 

@@ -39,7 +39,6 @@ ExplorerPane *g_pane = nullptr;
 ExplorerPane::DragRunner g_dragRunner;
 ExplorerPane::DriveSource g_driveSource;
 
-const QString kSection = QStringLiteral("File Explorer");
 const QString kInitialPattern = QStringLiteral("*.htm*");
 
 // The width of the strip at the pane's right edge that drags it, in twips.
@@ -559,10 +558,10 @@ void ExplorerPane::startFileDrag() {
 // ---- Start-up and exit ----------------------------------------------------------------
 
 void ExplorerPane::restoreState() {
-    const int width = ReadInt(kSection, QStringLiteral("Width"), 0);
+    const int width = ReadSetting(setting::ExplorerWidth);
     if (width > 0)
         setWidthTwips(width);
-    const QString drive = ReadSetting(kSection, QStringLiteral("Drive"));
+    const QString drive = ReadSetting(setting::ExplorerDrive);
     if (!drive.isEmpty()) {
         const int index = FindDrive(drives_, drive);
         if (index >= 0) {
@@ -573,19 +572,21 @@ void ExplorerPane::restoreState() {
             chooseDrive(index);
         }
     }
-    const QString path = ReadSetting(kSection, QStringLiteral("Path"));
+    const QString path = ReadSetting(setting::ExplorerPath);
     if (!path.isEmpty())
         setDirectoryPath(path); // a folder that is gone is skipped
-    const int filter = ReadInt(kSection, QStringLiteral("Filter"), 2);
+    const int filter = ReadSetting(setting::ExplorerFilter);
     if (filter >= 0 && filter < FileTypeCount)
         chooseFileType(filter);
 }
 
 void ExplorerPane::saveState() const {
-    WriteInt(kSection, QStringLiteral("Width"), widthTwips_);
-    WriteSetting(kSection, QStringLiteral("Drive"), drvFiles_->currentText());
-    WriteSetting(kSection, QStringLiteral("Path"), directory_);
-    WriteInt(kSection, QStringLiteral("Filter"), cboFileType_->currentIndex());
+    ChangeSettings([&](SettingsEdit &edit) {
+        edit.WriteSetting(setting::ExplorerWidth, widthTwips_);
+        edit.WriteSetting(setting::ExplorerDrive, drvFiles_->currentText());
+        edit.WriteSetting(setting::ExplorerPath, directory_);
+        edit.WriteSetting(setting::ExplorerFilter, cboFileType_->currentIndex());
+    });
 }
 
 void ExplorerPane::setFrameBackground(QWidget *background) {

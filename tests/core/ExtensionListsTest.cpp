@@ -1,10 +1,14 @@
 #include "core/ExtensionLists.h"
 
+#include "core/SettingsStore.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvane {
 namespace {
 
+const QString DefaultDocumentExtensions = DefaultValue(setting::Documents);
+const QString DefaultFileExtensions = DefaultValue(setting::Files);
 const QString kDocumentPattern = "*.ASP;*.HTM;*.HTML;*.SHTML;*.SHTM;*.TXT;*.TEXT";
 const QString kFilePattern =
     "*.WAV;*.WAVE;*.MIDI;*.MID;*.MOV;*.AVI;*.GIF;*.JPEG;*.JPG;*.AU;*.RA;*.RAM";
