@@ -3,8 +3,9 @@
 #include "core/FileReferences.h"
 #include "core/FolderNames.h"
 #include "core/TextHelpers.h"
-#include "explorer/FileLauncher.h"
+#include "explorer/FileAssociations.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramStarter.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,10 @@ QString FileInBrackets(const QString &path) {
 } // namespace
 
 void ShellOpenFile(const QString &path) {
-    if (Launcher().OpenWithDefaultApplication(path) != LaunchResult::NoApplication)
+    if (Associations().HasApplicationFor(path)) {
+        Programs().OpenWithDefaultApplication(path); // a failure here passes without a word
         return;
+    }
     // "extention" is the message's own spelling.
     Messages().MsgBox(QStringLiteral("Could not open the file [") + path + u']' + NewLine +
                           NewLine +

@@ -7,6 +7,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "explorer/ExplorerCommands.h"
+#include "explorer/FileAssociations.h"
 #include "explorer/FileCommands.h"
 #include "explorer/PaneDrops.h"
 #include "support/ChildProcess.h"
@@ -48,7 +49,7 @@ TEST_F(ExplorerCommandsTest, OpenHandsTheFileToTheDesktop) {
     ShowSite(0);
     Select("index.htm");
     Choose(ShowMenu(), "mnuToolBoxView");
-    EXPECT_EQ(launcher.opened, QStringList{SitePath("index.htm")});
+    EXPECT_EQ(programs.opened, QStringList{SitePath("index.htm")});
     EXPECT_TRUE(messages.calls.isEmpty());
     EXPECT_FALSE(AnyDocumentOpen());
 }
@@ -58,7 +59,7 @@ TEST_F(ExplorerCommandsTest, OpenWithNothingSelectedOpensTheFolder) {
     NewDocument();
     ShowSite(0);
     Choose(ShowMenu(), "mnuToolBoxView");
-    EXPECT_EQ(launcher.opened, QStringList{site + "/"});
+    EXPECT_EQ(programs.opened, QStringList{site + "/"});
 }
 
 TEST_F(ExplorerCommandsTest, OpenOfATypeWithoutApplicationSaysSo) {
@@ -66,8 +67,10 @@ TEST_F(ExplorerCommandsTest, OpenOfATypeWithoutApplicationSaysSo) {
     WriteFile(SitePath("data.xyz"), "x");
     ShowSite(0);
     Select("data.xyz");
-    launcher.results.enqueue(LaunchResult::NoApplication);
+    associations.answers.enqueue(false);
     Choose(ShowMenu(), "mnuToolBoxView");
+    EXPECT_EQ(associations.asked, QStringList{SitePath("data.xyz")});
+    EXPECT_TRUE(programs.opened.isEmpty());
     ASSERT_EQ(messages.calls.size(), 1);
     EXPECT_EQ(messages.calls[0].text,
               "Could not open the file [" + SitePath("data.xyz") +
@@ -78,7 +81,7 @@ TEST_F(ExplorerCommandsTest, OpenOfATypeWithoutApplicationSaysSo) {
 
     // Any other failure passes without a word.
     messages.Clear();
-    launcher.results.enqueue(LaunchResult::Failed);
+    programs.openResults.enqueue(false);
     Choose(ShowMenu(), "mnuToolBoxView");
     EXPECT_TRUE(messages.calls.isEmpty());
 }

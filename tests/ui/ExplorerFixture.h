@@ -1,11 +1,13 @@
 #pragma once
 // A main frame whose side pane lists a folder of sample files, with drives of the test's
-// own (the root, a stick that is there and one that is gone) and a scripted launcher.
+// own (the root, a stick that is there and one that is gone), and scripted programs and
+// file associations.
 
 #include "FrameFixture.h"
 
 #include "explorer/ExplorerPane.h"
-#include "explorer/ScriptedLauncher.h"
+#include "explorer/ScriptedAssociations.h"
+#include "platform/ScriptedPrograms.h"
 #include "support/ImageFixtures.h"
 
 #include <QAbstractItemView>
@@ -124,8 +126,10 @@ protected:
     }
 
     QString site, stick, gone;
-    ScriptedLauncher launcher;
-    ScopedFileLauncher useLauncher{launcher};
+    ScriptedPrograms programs;
+    ScopedProgramStarter usePrograms{programs};
+    ScriptedAssociations associations;
+    ScopedFileAssociations useAssociations{associations};
     ExplorerPane::DriveSource previousDrives;
 };
 

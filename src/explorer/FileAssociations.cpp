@@ -1,18 +1,16 @@
-#include "explorer/FileLauncher.h"
+#include "explorer/FileAssociations.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace tarvane {
 
 namespace {
 
-FileLauncher *g_launcher = nullptr;
+FileAssociations *g_associations = nullptr;
 
 // Whether xdg-mime names a default application for the type or one of its ancestors;
 // true when there is no xdg-mime to ask (the desktop then decides alone).
@@ -52,29 +50,25 @@ bool RunsWhenOpened(const QMimeType &type) {
     return false;
 }
 
-LaunchResult DesktopFileLauncher::OpenWithDefaultApplication(const QString &path) {
+bool DesktopAssociations::HasApplicationFor(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return LaunchResult::Failed;
+        return true; // opening it fails, and says nothing
     const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
-    if (RunsWhenOpened(type) || !HasDefaultApplication(type))
-        return LaunchResult::NoApplication;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()))
-               ? LaunchResult::Opened
-               : LaunchResult::Failed;
+    return !RunsWhenOpened(type) && HasDefaultApplication(type);
 }
 
-FileLauncher &Launcher() {
-    static DesktopFileLauncher desktop;
-    return g_launcher ? *g_launcher : desktop;
+FileAssociations &Associations() {
+    static DesktopAssociations desktop;
+    return g_associations ? *g_associations : desktop;
 }
 
-void SetFileLauncher(FileLauncher *launcher) {
-    g_launcher = launcher;
+void SetFileAssociations(FileAssociations *associations) {
+    g_associations = associations;
 }
 
-FileLauncher *InstalledFileLauncher() {
-    return g_launcher;
+FileAssociations *InstalledFileAssociations() {
+    return g_associations;
 }
 
 } // namespace tarvane
