@@ -115,6 +115,13 @@ ExplorerPane::ExplorerPane(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picSideBox"));
     setMouseTracking(true);
     buildControls();
+    treeScroll_ = new QTimer(this);
+    treeScroll_->setSingleShot(true);
+    treeScroll_->setInterval(0);
+    connect(treeScroll_, &QTimer::timeout, this, [this] {
+        if (treeFollowsFolder_)
+            dirFiles_->scrollTo(folderModel_->index(directory_));
+    });
     makeFolderModel();
     makeFileModel();
     loadDrives();
@@ -215,15 +222,9 @@ void ExplorerPane::makeFolderModel() {
             [this](const QModelIndex &current) { onFolderChosen(current); });
     // Folders on the way down come in later, each moving the rows below it: the tree keeps
     // the folder in view as they come, until the user takes the tree in hand.
-    connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
-        if (!treeFollowsFolder_ || !directory_.startsWith(path))
-            return;
-        // After the model has sorted what came in.
-        QTimer::singleShot(0, this, [this, folder = directory_] {
-            if (treeFollowsFolder_ && folder == directory_)
-                dirFiles_->scrollTo(folderModel_->index(folder));
-        });
-    });
+    connect(model, &QFileSystemModel::directoryLoaded, this, &ExplorerPane::followFolderInTree);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ExplorerPane::followFolderInTree);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ExplorerPane::followFolderInTree);
     connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent) {
         if (parent == dirFiles_->rootIndex())
             hideOtherMounts(parent);
@@ -268,6 +269,11 @@ void ExplorerPane::showFolderInTree() {
     dirFiles_->expand(folder);
     dirFiles_->scrollTo(folder);
     treeFollowsFolder_ = true;
+}
+
+void ExplorerPane::followFolderInTree() {
+    if (treeFollowsFolder_)
+        treeScroll_->start(); // once the model has done with what came in
 }
 
 // Beside the drive's root the tree shows nothing of the folder that holds it.

@@ -20,6 +20,7 @@ class QFileSystemModel;
 class QListView;
 class QMenu;
 class QModelIndex;
+class QTimer;
 class QTreeView;
 
 namespace tarvane {
@@ -112,6 +113,7 @@ private:
     void makeFolderModel();
     void showFolderInTree();
     void hideOtherMounts(const QModelIndex &parent);
+    void followFolderInTree();
     void onFolderChosen(const QModelIndex &current);
     void onFilesLoaded(const QString &path);
     void listFolder();
@@ -139,6 +141,7 @@ private:
     bool splitterDragging_ = false;
     bool settingFolder_ = false;
     bool treeFollowsFolder_ = false; // keeps the folder in view until the user scrolls
+    QTimer *treeScroll_ = nullptr;
     QPoint pressPos_;
     Qt::MouseButton dragButton_ = Qt::NoButton; // held since a press on the file list
     QPointer<QWidget> watchedWindow_;

@@ -21,8 +21,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 namespace tarvane::test {
 namespace {
@@ -164,6 +166,16 @@ TEST_F(ExplorerPaneTest, TheFolderTreeFollowsTheFolderAndChoosesIt) {
         const QRect shown = tree->visualRect(tree->currentIndex());
         return shown.isValid() && tree->viewport()->rect().contains(shown);
     }));
+    // Once the user scrolls the tree, folders coming in leave it where it was put.
+    QWheelEvent wheel(QPointF(5, 5), tree->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tree->viewport(), &wheel);
+    tree->verticalScrollBar()->setValue(0);
+    QDir().mkpath(TempPath("a new folder beside the site"));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return model->index(TempPath("a new folder beside the site")).isValid(); }));
+    WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(tree->verticalScrollBar()->value(), 0);
     // Choosing a folder in the tree lists its files.
     WriteFile(SitePath("pics/small/dot.gif"), GifBytes(1, 1));
     ASSERT_TRUE(WaitUntil([&] { return model->index(SitePath("pics/small")).isValid(); }));
