@@ -1,7 +1,7 @@
 #include "authoring/ColorWizard.h"
 
 #include "core/SettingsStore.h"
-#include "core/SpecialText.h"
+#include "core/ColorCodes.h"
 #include "platform/CommonHelpers.h"
 #include "platform/ModalDialogRunner.h"
 

@@ -4,7 +4,7 @@
 #include "authoring/PreferencesLink.h"
 #include "core/FileBytes.h"
 #include "core/SettingsStore.h"
-#include "core/SpecialText.h"
+#include "core/ColorCodes.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringState.h"
@@ -39,7 +39,7 @@ constexpr MenuRow kInsertRows[] = {
     {2, "mnuInsertOtherFilename"},
 };
 
-constexpr MenuRow kSpecialTextRows[] = {
+constexpr MenuRow kLetterEffectRows[] = {
     {1, "mnuToolsSelectedText", "&Special Text"},
     {2, "mnuToolsSelectedTextIndex0"},
     {2, "mnuToolsSelectedTextIndex1"},
@@ -181,18 +181,18 @@ void InsertColorCode(DocumentWindow *window) {
     ReplaceSelectedText(window->txtHtml(), ColorCodeText(picked.red, picked.green, picked.blue));
 }
 
-void RunSpecialText(SpecialText kind) {
+void RunLetterEffect(LetterEffect kind) {
     RichTextBox *box = InsertionTarget();
     if (!box)
         return;
     switch (kind) {
-    case SpecialText::Wave:
+    case LetterEffect::Wave:
         ReplaceSelection(WaveLetters(box->SelText(), PreferredTagCase()));
         break;
-    case SpecialText::Multicolored:
+    case LetterEffect::Multicolored:
         ReplaceSelection(MulticoloredText(box->SelText(), PreferredTagCase()));
         break;
-    case SpecialText::Blinking:
+    case LetterEffect::Blinking:
         WrapInTag(QStringLiteral("blink"));
         break;
     }
@@ -236,12 +236,12 @@ void RegisterInsertMenu(CommandRegistry &r) {
     r.addMenuItems(QStringLiteral("mnuInsert"), kInsertRows);
 
     r.add({"mnuToolsSelectedTextIndex0", "&Wave Letters"},
-          [](const CommandContext &) { RunSpecialText(SpecialText::Wave); });
+          [](const CommandContext &) { RunLetterEffect(LetterEffect::Wave); });
     r.add({"mnuToolsSelectedTextIndex1", "&Multicolored Text"},
-          [](const CommandContext &) { RunSpecialText(SpecialText::Multicolored); });
+          [](const CommandContext &) { RunLetterEffect(LetterEffect::Multicolored); });
     r.add({"mnuToolsSelectedTextIndex2", "&Blinking Text"},
-          [](const CommandContext &) { RunSpecialText(SpecialText::Blinking); });
-    r.addMenuItems(QStringLiteral("mnuToolsSelected"), kSpecialTextRows);
+          [](const CommandContext &) { RunLetterEffect(LetterEffect::Blinking); });
+    r.addMenuItems(QStringLiteral("mnuToolsSelected"), kLetterEffectRows);
 }
 
 } // namespace tarvane

@@ -1,7 +1,7 @@
 #pragma once
 // The document window's "&Insert" menu: time stamp, signature, personal data, the file's
 // name, another document's text, colour codes and the page and frames templates; and the
-// special text tools of "&Selected Text".
+// letter effects tools of "&Selected Text".
 
 #include <QString>
 
@@ -21,8 +21,8 @@ void InsertCurrentFilename(DocumentWindow *window);
 void InsertTextFile(DocumentWindow *window);
 void InsertColorCode(DocumentWindow *window);
 
-enum class SpecialText { Wave, Multicolored, Blinking };
-void RunSpecialText(SpecialText kind);
+enum class LetterEffect { Wave, Multicolored, Blinking };
+void RunLetterEffect(LetterEffect kind);
 
 void RegisterInsertMenu(CommandRegistry &registry);
 

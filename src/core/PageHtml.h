@@ -2,7 +2,7 @@
 // The page wizard's page and the page template: a head, a body start tag with the colour
 // scheme, the signature block and the tail, around the document's text or a comment.
 
-#include "core/SpecialText.h"
+#include "core/ColorCodes.h"
 #include "core/TagCase.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 // The Insert menu: time stamp, signature, personal data, file name, another file's text,
-// colour codes, the templates; and the special text tools.
+// colour codes, the templates; and the letter-by-letter tools.
 
 #include "WizardFixture.h"
 
@@ -351,7 +351,7 @@ TEST_F(InsertMenu, ColorWizardBarsCodeSampleAndTheStoredColour) {
     EXPECT_EQ(codes.last(), "#000000");
 }
 
-TEST_F(InsertMenu, SpecialTextReworksTheSelection) {
+TEST_F(InsertMenu, LetterEffectsReworkTheSelection) {
     struct Case {
         const char *id;
         QString text;

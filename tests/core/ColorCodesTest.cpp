@@ -1,4 +1,4 @@
-#include "core/SpecialText.h"
+#include "core/ColorCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Colour codes and the special text tools that dress up a selection letter by letter.
+// Colour codes and the letter-by-letter tools that dress up a selection letter by letter.
 
 #include "core/TagCase.h"
 
