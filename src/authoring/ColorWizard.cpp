@@ -31,8 +31,7 @@ QString Background(const QColor &color) {
 ColorWizard::ColorWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) {
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Color Code Wizard"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
 
     auto *frame = new QGroupBox(QStringLiteral("Choose a Color"), this);
     auto *palette = new QGridLayout;

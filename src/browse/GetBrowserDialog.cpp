@@ -36,8 +36,7 @@ void SetBrowserListRow(QTreeWidgetItem *item, const BrowserRow &row) {
 }
 
 GetBrowserDialog::GetBrowserDialog(QTreeWidget *list, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, kDialogFlags),
       list_(list) {
     build();
 }

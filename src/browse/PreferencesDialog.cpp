@@ -98,8 +98,7 @@ QStringList Entries(const QListWidget *list) {
 
 PreferencesDialog::PreferencesDialog(PreferencesPage page, QWidget *parent)
     : QDialog(parent ? parent : DialogParent(),
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+              kDialogFlags) {
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     tabPreferences_ = new QTabWidget(this);

@@ -3,11 +3,17 @@
 // opening a help topic and the warning that the user can switch off for good.
 
 #include <QString>
+#include <Qt>
 #include <functional>
 
 class QWidget;
 
 namespace tarvane {
+
+// The frame of the editor's dialogs: fixed size, a title bar, a system menu and a close box.
+inline constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowCloseButtonHint;
 
 class WarningDialog;
 

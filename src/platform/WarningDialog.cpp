@@ -21,8 +21,7 @@ const QRect kOkTwips(1365, 2100, 1170, 330);
 } // namespace
 
 WarningDialog::WarningDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, kDialogFlags) {
     setObjectName(QStringLiteral("frmWarning"));
     setWindowTitle(QStringLiteral("Warning Message"));
     buildControls();

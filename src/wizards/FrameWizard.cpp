@@ -1,5 +1,7 @@
 #include "wizards/FrameWizard.h"
 
+#include "wizards/PageFields.h"
+
 #include "authoring/CodePreview.h"
 #include "core/RememberedEntries.h"
 #include "core/SettingsStore.h"
@@ -141,20 +143,13 @@ void FrameLayoutPicture::paintEvent(QPaintEvent *event) {
 FrameWizard::FrameWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) {
     setObjectName(QStringLiteral("frmFrame"));
     setWindowTitle(QStringLiteral("Frames Wizard"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
 
     auto *specifics = new QGroupBox(QStringLiteral("Frame Specifics"), this);
-    auto *form = new QFormLayout(specifics);
-    txtTitle_ = new QLineEdit(specifics);
-    txtTitle_->setObjectName(QStringLiteral("txtTitle"));
-    txtDescription_ = new QLineEdit(specifics);
-    txtDescription_->setObjectName(QStringLiteral("txtDescription"));
-    txtKeywords_ = new QLineEdit(specifics);
-    txtKeywords_->setObjectName(QStringLiteral("txtKeywords"));
-    form->addRow(QStringLiteral("Page Title:"), txtTitle_);
-    form->addRow(QStringLiteral("Description:"), txtDescription_);
-    form->addRow(QStringLiteral("Keywords:"), txtKeywords_);
+    const PageFields fields = AddPageFields(specifics, QStringLiteral("Page Title:"));
+    txtTitle_ = fields.title;
+    txtDescription_ = fields.description;
+    txtKeywords_ = fields.keywords;
 
     auto *layoutBox = new QGroupBox(QStringLiteral("Frame Layout"), this);
     auto *layoutGrid = new QGridLayout(layoutBox);

@@ -1,5 +1,7 @@
 #include "wizards/PageWizard.h"
 
+#include "wizards/PageFields.h"
+
 #include "authoring/CodePreview.h"
 #include "authoring/ColorWizard.h"
 #include "authoring/PreferencesLink.h"
@@ -44,20 +46,13 @@ PageWizard::PageWizard(QWidget *parent)
     : QDialog(parent ? parent : MainWindow()), scheme_(DefaultPageScheme()) {
     setObjectName(QStringLiteral("frmDocument"));
     setWindowTitle(QStringLiteral("Page Wizard"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
 
     auto *specifics = new QGroupBox(QStringLiteral("Page Specifics"), this);
-    auto *form = new QFormLayout(specifics);
-    txtTitle_ = new QLineEdit(specifics);
-    txtTitle_->setObjectName(QStringLiteral("txtTitle"));
-    txtDescription_ = new QLineEdit(specifics);
-    txtDescription_->setObjectName(QStringLiteral("txtDescription"));
-    txtKeywords_ = new QLineEdit(specifics);
-    txtKeywords_->setObjectName(QStringLiteral("txtKeywords"));
-    form->addRow(QStringLiteral("Title:"), txtTitle_);
-    form->addRow(QStringLiteral("Description:"), txtDescription_);
-    form->addRow(QStringLiteral("Keywords:"), txtKeywords_);
+    const PageFields fields = AddPageFields(specifics, QStringLiteral("Title:"));
+    txtTitle_ = fields.title;
+    txtDescription_ = fields.description;
+    txtKeywords_ = fields.keywords;
 
     auto *scheme = new QGroupBox(QStringLiteral("Color Scheme"), this);
     lblBackground_ = new QLabel(scheme);

@@ -36,8 +36,7 @@ const char *const kSections[5] = {"Server", "Port", "Directory", "File", "Target
 UrlWizard::UrlWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) {
     setObjectName(QStringLiteral("frmURL"));
     setWindowTitle(QStringLiteral("URL Wizard."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
 
     const char *names[6] = {"cboResource",  "cboServer", "cboPort",
                             "cboDirectory", "cboFile",   "cboTarget"};
