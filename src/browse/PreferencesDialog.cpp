@@ -1,5 +1,6 @@
 #include "browse/PreferencesDialog.h"
 
+#include "authoring/ColorWizard.h"
 #include "browse/BrowserPreview.h"
 #include "browse/GetBrowserDialog.h"
 #include "core/BrowserEntry.h"
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,8 +39,6 @@
 namespace tarvane {
 
 namespace {
-
-TagColorPicker g_picker;
 
 QCheckBox *Check(const char *name, const char *caption, QWidget *parent) {
     auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
@@ -97,8 +95,7 @@ QStringList Entries(const QListWidget *list) {
 } // namespace
 
 PreferencesDialog::PreferencesDialog(PreferencesPage page, QWidget *parent)
-    : QDialog(parent ? parent : DialogParent(),
-              kDialogFlags) {
+    : QDialog(parent ? parent : DialogParent(), kDialogFlags) {
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     tabPreferences_ = new QTabWidget(this);
@@ -135,8 +132,8 @@ PreferencesDialog::PreferencesDialog(PreferencesPage page, QWidget *parent)
 }
 
 void PreferencesDialog::buildGeneralPage() {
-    QGroupBox *frame = AddPage(tabPreferences_, QStringLiteral("General"),
-                               QStringLiteral("General Preferences"));
+    QGroupBox *frame =
+        AddPage(tabPreferences_, QStringLiteral("General"), QStringLiteral("General Preferences"));
     auto *layout = new QVBoxLayout(frame);
     chkWordWrap_ = Check("chkWordWrap", "Word wrap", frame);
     chkUppercase_ = Check("chkUppercase", "Uppercase HTML tags", frame);
@@ -159,14 +156,14 @@ void PreferencesDialog::buildPersonalPage() {
     auto *grid = new QGridLayout(frame);
     // "you signature" and "labled" are the explanation's own wording.
     grid->addWidget(
-        Explanation("txtpersonal",
-                    QStringLiteral(
-                        "This information will be used to construct you signature.  Your "
-                        "signature will appear at the bottom of the document and frames "
-                        "template.  If you do not want any personal information inserted into "
-                        "your webpages automatically then uncheck the box labled \"Include "
-                        "Personal Information in Signature.\""),
-                    frame),
+        Explanation(
+            "txtpersonal",
+            QStringLiteral("This information will be used to construct you signature.  Your "
+                           "signature will appear at the bottom of the document and frames "
+                           "template.  If you do not want any personal information inserted into "
+                           "your webpages automatically then uncheck the box labled \"Include "
+                           "Personal Information in Signature.\""),
+            frame),
         0, 0, 1, 2);
     const struct {
         const char *label;
@@ -191,8 +188,7 @@ void PreferencesDialog::buildFilesPage() {
     QGroupBox *frame =
         AddPage(tabPreferences_, QStringLiteral("Files"), QStringLiteral("Document Extensions"));
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel(QStringLiteral("Default extension for new documents"), frame), 0,
-                    0);
+    grid->addWidget(new QLabel(QStringLiteral("Default extension for new documents"), frame), 0, 0);
     txtDefaultExt_ = new QLineEdit(frame);
     txtDefaultExt_->setObjectName(QStringLiteral("txtDefaultExt"));
     grid->addWidget(txtDefaultExt_, 0, 1);
@@ -224,7 +220,8 @@ void PreferencesDialog::buildFilesPage() {
         grid->addWidget(list, row, 0);
         grid->addLayout(buttons, row++, 1);
         const QString example = QString::fromUtf8(l.example);
-        connect(add, &QPushButton::clicked, this, [this, list, example] { addExtension(list, example); });
+        connect(add, &QPushButton::clicked, this,
+                [this, list, example] { addExtension(list, example); });
         connect(remove, &QPushButton::clicked, this, [this, list] { removeExtension(list); });
     }
 }
@@ -306,7 +303,8 @@ void PreferencesDialog::buildTagsPage() {
     optPlain_->setObjectName(QStringLiteral("optPlain"));
     chkAutoUpdate_ = Check("chkAutoUpdate", "Automatically update HTML Tag Color", options);
     chkAutoOpen_ = Check("chkAutoOpen", "Auto Color HTML Tags when opening Document", options);
-    for (QWidget *w : std::initializer_list<QWidget *>{optColor_, optPlain_, chkAutoUpdate_, chkAutoOpen_})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{optColor_, optPlain_, chkAutoUpdate_, chkAutoOpen_})
         optionsLayout->addWidget(w);
     connect(optColor_, &QRadioButton::clicked, this, [this] { setColorView(true); });
     connect(optPlain_, &QRadioButton::clicked, this, [this] { setColorView(false); });
@@ -491,12 +489,10 @@ void PreferencesDialog::removeBrowsers() {
 }
 
 void PreferencesDialog::getColor() {
-    const ColoringState &s = Coloring();
-    const std::optional<QColor> picked =
-        PickTagColor(QColor(s.TagColorRed, s.TagColorGreen, s.TagColorBlue));
-    if (!picked)
+    const PickedColor picked = PickColor();
+    if (picked.cancelled())
         return;
-    ApplyTagColor(*picked);
+    ApplyTagColor(QColor(picked.red, picked.green, picked.blue));
     showTagColor();
 }
 
@@ -508,21 +504,6 @@ void OpenPreferences(PreferencesPage page) {
 void ApplyWordWrapToAll() {
     for (DocumentWindow *window : Documents().openWindows())
         window->ApplyWordWrap();
-}
-
-std::optional<QColor> PickTagColor(const QColor &initial) {
-    if (g_picker)
-        return g_picker(initial);
-    QColorDialog dialog(initial, DialogParent());
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (ModalDialogs().Run(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    const QColor chosen = dialog.selectedColor();
-    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
-}
-
-void SetTagColorPicker(TagColorPicker picker) {
-    g_picker = std::move(picker);
 }
 
 void ApplyTagColor(const QColor &color) {

@@ -5,8 +5,6 @@
 
 #include <QColor>
 #include <QDialog>
-#include <functional>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -95,13 +93,6 @@ void OpenPreferences(PreferencesPage page = PreferencesPage::HtmlTags);
 
 // Word wrap as "Options"/"Word Wrap" says, in every open document window.
 void ApplyWordWrapToAll();
-
-// Picks a tag colour: the colour dialog, run modally through ModalDialogs(); nullopt when
-// cancelled. Another picker can be put in its place (the colour code dialog).
-using TagColorPicker = std::function<std::optional<QColor>(const QColor &initial)>;
-std::optional<QColor> PickTagColor(const QColor &initial);
-// Replaces the picker; an empty function restores the colour dialog.
-void SetTagColorPicker(TagColorPicker picker);
 
 // Gives the running program a new tag colour: every open document in the coloured view
 // shows its tags in it at once. Nothing is stored.

@@ -45,7 +45,8 @@ void WrapDocumentText(RichTextBox *box, const WrapPieces &pieces) {
     box->SetSelection(0, 0);
 }
 
-void SetDocumentText(DocumentWindow *window, const QString &text) {
+void OpenTextInNewDocument(const QString &text) {
+    DocumentWindow *window = NewDocument();
     if (!window)
         return;
     RichTextBox *box = window->txtHtml();

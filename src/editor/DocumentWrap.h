@@ -18,8 +18,9 @@ class RichTextBox;
 // caret goes to the start with nothing selected.
 void WrapDocumentText(RichTextBox *box, const WrapPieces &pieces);
 
-// Sets a window's whole text (a new document's page), coloured in coloured view.
-void SetDocumentText(DocumentWindow *window, const QString &text);
+// Opens a new document window and makes the text its whole content, coloured in coloured
+// view (whatever the page template put there first is replaced).
+void OpenTextInNewDocument(const QString &text);
 
 // The time stamp of "Options"/"Date Only", "Clock" and "Date Style" at Clock().Now().
 QString CurrentDateTimeText();

@@ -8,6 +8,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/DocumentWrap.h"
 #include "editor/Documents.h"
+#include "editor/LocalFiles.h"
 #include "editor/TagInsertion.h"
 #include "platform/CommonHelpers.h"
 #include "platform/ModalDialogRunner.h"
@@ -247,10 +248,13 @@ FrameWizard::FrameWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow
             if (!address.isEmpty())
                 url->setEditText(address);
         });
-        // Browsing for a local file arrives with the local file references.
         QPushButton *browse =
             Button(QStringLiteral("&Browse..."), QStringLiteral("cmdBrowse%1").arg(i), group);
-        browse->setEnabled(false);
+        connect(browse, &QPushButton::clicked, this, [url] {
+            const QString path = BrowseForFile(BrowseDocuments);
+            if (!path.isEmpty())
+                url->setEditText(MakeFileReference(path));
+        });
         auto *name = new QLineEdit(group);
         name->setObjectName(QStringLiteral("txtName%1").arg(i));
         auto *grid = new QGridLayout(group);

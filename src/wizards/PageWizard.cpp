@@ -209,8 +209,7 @@ void PageWizard::apply() const {
     const PageOptions page = options();
     const TagCase tagCase = PreferredTagCase();
     if (chkNew_->isChecked()) {
-        // The new window may get the page template first; the page replaces it.
-        SetDocumentText(NewDocument(), NewPageText(page, tagCase));
+        OpenTextInNewDocument(NewPageText(page, tagCase));
         return;
     }
     if (DocumentWindow *window = ActiveDocument())

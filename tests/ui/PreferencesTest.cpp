@@ -3,6 +3,7 @@
 
 #include "BrowseFixture.h"
 
+#include "authoring/ColorWizard.h"
 #include "browse/BrowserPreview.h"
 #include "browse/GetBrowserDialog.h"
 #include "browse/PreferencesDialog.h"
@@ -11,7 +12,6 @@
 #include "editor/CommandRegistry.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -109,10 +110,10 @@ TEST_F(Preferences, AnEmptyStoreShowsTheDefaults) {
                                  "HTML Tags"}));
     EXPECT_EQ(page, 5); // the Options menu opens "HTML Tags"
     const QMap<QString, bool> expected = {
-        {"chkWordWrap", true},   {"chkUppercase", false}, {"chkPersonal", true},
-        {"chkShortNames", false}, {"chkStrip", true},     {"chkSub", true},
-        {"chkSplash", true},     {"chkSelection", true},  {"chkDocTemp", false},
-        {"chkDateOnly", false},  {"chkAutoUpdate", true}, {"chkAutoOpen", true}};
+        {"chkWordWrap", true},    {"chkUppercase", false}, {"chkPersonal", true},
+        {"chkShortNames", false}, {"chkStrip", true},      {"chkSub", true},
+        {"chkSplash", true},      {"chkSelection", true},  {"chkDocTemp", false},
+        {"chkDateOnly", false},   {"chkAutoUpdate", true}, {"chkAutoOpen", true}};
     EXPECT_EQ(ticks, expected);
     EXPECT_TRUE(enabled["chkAutoUpdate"]);
     EXPECT_TRUE(enabled["chkAutoOpen"]);
@@ -147,19 +148,29 @@ TEST_F(Preferences, OkWritesEveryKeyFromItsControlAndTheyReadBack) {
         const char *key;
         const char *value;
     } keys[] = {
-        {"Options", "Word Wrap", "False"},     {"Options", "Uppercase", "True"},
-        {"Personal", "Include Personal", "False"}, {"Options", "Short Names", "True"},
-        {"Options", "Strip Path", "False"},    {"Options", "Sub\\/", "False"},
-        {"Options", "Show Splash", "False"},   {"Options", "Selection", "False"},
-        {"Options", "Include Template", "True"}, {"Options", "Date Only", "True"},
-        {"View", "AutoUpdate", "False"},       {"View", "AutoOpen", "False"},
-        {"View", "Color", "True"},             {"Personal", "Name", "Ann Example"},
-        {"Personal", "Company", "Example & Co"}, {"Personal", "Email", "ann@example.org"},
-        {"Options", "Ext", "HTM"},             {"Options", "Clock", "1"},
+        {"Options", "Word Wrap", "False"},
+        {"Options", "Uppercase", "True"},
+        {"Personal", "Include Personal", "False"},
+        {"Options", "Short Names", "True"},
+        {"Options", "Strip Path", "False"},
+        {"Options", "Sub\\/", "False"},
+        {"Options", "Show Splash", "False"},
+        {"Options", "Selection", "False"},
+        {"Options", "Include Template", "True"},
+        {"Options", "Date Only", "True"},
+        {"View", "AutoUpdate", "False"},
+        {"View", "AutoOpen", "False"},
+        {"View", "Color", "True"},
+        {"Personal", "Name", "Ann Example"},
+        {"Personal", "Company", "Example & Co"},
+        {"Personal", "Email", "ann@example.org"},
+        {"Options", "Ext", "HTM"},
+        {"Options", "Clock", "1"},
         {"Options", "Date Style", "2"},
         {"Options", "Documents", "ASP|HTM|HTML|SHTM|SHTML|TEXT|TXT|"},
         {"Options", "Files", "AU|AVI|GIF|JPEG|JPG|MID|MIDI|MOV|RA|RAM|WAV|WAVE|"},
-        {"Colors", "ViewRed", "0"},            {"Colors", "ViewGreen", "64"},
+        {"Colors", "ViewRed", "0"},
+        {"Colors", "ViewGreen", "64"},
         {"Colors", "ViewBlue", "128"},
     };
     for (const auto &k : keys)
@@ -173,9 +184,9 @@ TEST_F(Preferences, OkWritesEveryKeyFromItsControlAndTheyReadBack) {
     // Opened again, the dialog shows what was stored.
     modal.PushReject([&](QDialog &dialog) {
         for (const char *name : kChecks) {
-            const bool defaultTick = QString(name) != "chkUppercase" &&
-                                     QString(name) != "chkShortNames" &&
-                                     QString(name) != "chkDocTemp" && QString(name) != "chkDateOnly";
+            const bool defaultTick =
+                QString(name) != "chkUppercase" && QString(name) != "chkShortNames" &&
+                QString(name) != "chkDocTemp" && QString(name) != "chkDateOnly";
             EXPECT_EQ(Find<QCheckBox>(dialog, name)->isChecked(), !defaultTick) << name;
         }
         EXPECT_EQ(Find<QLineEdit>(dialog, "txtCompany")->text(), "Example & Co");
@@ -265,15 +276,14 @@ TEST_F(Preferences, ExtensionsAreAddedUpperCasedOnceAndRemovedToTheEmptyText) {
     EXPECT_EQ(Stored("Options", "Documents"), "");
     EXPECT_EQ(Stored("Options", "Files"), "AVI|GIF|JPEG|JPG|MID|MIDI|MOV|MP3|RA|RAM|WAV|WAVE|");
     // An empty stored list stays empty (it is not the default).
-    modal.PushReject([&](QDialog &dialog) {
-        EXPECT_EQ(Find<QListWidget>(dialog, "lstDoc")->count(), 0);
-    });
+    modal.PushReject(
+        [&](QDialog &dialog) { EXPECT_EQ(Find<QListWidget>(dialog, "lstDoc")->count(), 0); });
     OpenPreferences();
 }
 
 TEST_F(Preferences, BrowsersShowTheirRowsAndAStoredLowerCaseYesBecomesNo) {
-    WriteBrowsers({"Zed&$/opt/zed.sh&$Yes", "Alpha&$/opt/a b/alpha.sh&$yes", "",
-                   "Mid&$/opt/mid.sh&$No"});
+    WriteBrowsers(
+        {"Zed&$/opt/zed.sh&$Yes", "Alpha&$/opt/a b/alpha.sh&$yes", "", "Mid&$/opt/mid.sh&$No"});
     QStringList headers;
     modal.PushAccept([&](QDialog &dialog) {
         auto *list = Find<QTreeWidget>(dialog, "listViewBrowsers");
@@ -387,12 +397,17 @@ TEST_F(Preferences, ABrowserOfTheSameNameIsReplacedOnYesAndAddedAgainOnNo) {
         QList<BrowserRow> rows;
     } cases[] = {
         // Asked from the last row up: Yes replaces the last "Viewer".
-        {"YesAtTheFirstQuestion", {MsgAnswer::Yes},
+        {"YesAtTheFirstQuestion",
+         {MsgAnswer::Yes},
          {{"Viewer", "/old", "No"}, {"Other", "/o", "No"}, {"Viewer", "/new", "Yes"}}},
-        {"NoThenYes", {MsgAnswer::No, MsgAnswer::Yes},
+        {"NoThenYes",
+         {MsgAnswer::No, MsgAnswer::Yes},
          {{"Viewer", "/new", "Yes"}, {"Other", "/o", "No"}, {"Viewer", "/older", "No"}}},
-        {"NoToBoth", {MsgAnswer::No, MsgAnswer::No},
-         {{"Viewer", "/old", "No"}, {"Other", "/o", "No"}, {"Viewer", "/older", "No"},
+        {"NoToBoth",
+         {MsgAnswer::No, MsgAnswer::No},
+         {{"Viewer", "/old", "No"},
+          {"Other", "/o", "No"},
+          {"Viewer", "/older", "No"},
           {"Viewer", "/new", "Yes"}}},
     };
     for (const auto &c : cases) {
@@ -492,17 +507,17 @@ TEST_F(Preferences, APickedTagColourShowsAtOnceAndIsStoredOnlyOnOk) {
     const QColor picked(200, 10, 20);
     QColor sample;
     modal.PushReject([&](QDialog &dialog) {
-        // A cancelled colour dialog changes nothing.
-        modal.PushReject([&](QDialog &colors) {
-            qobject_cast<QColorDialog *>(&colors)->setCurrentColor(Qt::green);
-        });
+        // A cancelled colour code dialog changes nothing.
+        modal.PushReject(
+            [&](QDialog &colors) { static_cast<ColorWizard &>(colors).hsbGreen()->setValue(255); });
         Click(dialog, "cmdGetColor");
         EXPECT_EQ(window->txtHtml()->ColorAt(0), before);
         modal.PushAccept([&](QDialog &colors) {
-            auto *colorDialog = qobject_cast<QColorDialog *>(&colors);
-            ASSERT_NE(colorDialog, nullptr);
-            EXPECT_EQ(colorDialog->currentColor(), before);
-            colorDialog->setCurrentColor(picked);
+            auto *wizard = qobject_cast<ColorWizard *>(&colors);
+            ASSERT_NE(wizard, nullptr);
+            wizard->hsbRed()->setValue(picked.red());
+            wizard->hsbGreen()->setValue(picked.green());
+            wizard->hsbBlue()->setValue(picked.blue());
         });
         Click(dialog, "cmdGetColor");
         sample = Find<QLabel>(dialog, "lblTagColor")->palette().color(QPalette::Window);
@@ -535,7 +550,8 @@ TEST_F(Preferences, EveryCloseAppliesWordWrapAndRefillsTheBrowserList) {
     ASSERT_EQ(frame->cboBrowser()->count(), 1);
     EXPECT_EQ(frame->cboBrowser()->itemText(0), "Late");
 
-    modal.PushAccept([&](QDialog &dialog) { Find<QCheckBox>(dialog, "chkWordWrap")->setChecked(true); });
+    modal.PushAccept(
+        [&](QDialog &dialog) { Find<QCheckBox>(dialog, "chkWordWrap")->setChecked(true); });
     OpenPreferences();
     EXPECT_EQ(window->txtHtml()->RightMargin(), 0);
 }
@@ -599,15 +615,14 @@ TEST_F(Preferences, TheExplanationsKeepTheirWording) {
     OpenPreferences(PreferencesPage::DateTime);
 }
 
-
 TEST_F(Preferences, EachCallerOpensItsPage) {
     const struct {
         PreferencesPage page;
         const char *tab;
     } cases[] = {
-        {PreferencesPage::General, "General"},        {PreferencesPage::Personal, "Personal"},
-        {PreferencesPage::Files, "Files"},            {PreferencesPage::WwwBrowsers, "WWW Browsers"},
-        {PreferencesPage::DateTime, "Date/Time"},     {PreferencesPage::HtmlTags, "HTML Tags"},
+        {PreferencesPage::General, "General"},    {PreferencesPage::Personal, "Personal"},
+        {PreferencesPage::Files, "Files"},        {PreferencesPage::WwwBrowsers, "WWW Browsers"},
+        {PreferencesPage::DateTime, "Date/Time"}, {PreferencesPage::HtmlTags, "HTML Tags"},
     };
     for (const auto &c : cases) {
         QString shown;

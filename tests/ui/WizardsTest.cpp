@@ -11,6 +11,7 @@
 #include "wizards/UrlWizard.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -295,6 +296,27 @@ TEST_F(Wizards, FrameWizardUrlButtonFillsItsField) {
     });
     Trigger("mnuToolsFrame");
     EXPECT_FALSE(modal.AnyUnexpected());
+}
+
+TEST_F(Wizards, FrameWizardBrowseButtonWritesTheFilesReference) {
+    QFile page(dir.filePath("side bar.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    dialogs.openResults.enqueue(page.fileName());
+    dialogs.openResults.enqueue(std::nullopt);
+    modal.PushReject([&](QDialog &dialog) {
+        Click(dialog, "cmdBrowse0");
+        EXPECT_EQ(Child<QComboBox>(dialog, "cboURL0")->currentText(), "side bar.htm");
+        // Cancel in the open dialog leaves the address as it was.
+        Click(dialog, "cmdBrowse0");
+        EXPECT_EQ(Child<QComboBox>(dialog, "cboURL0")->currentText(), "side bar.htm");
+    });
+    Trigger("mnuToolsFrame");
+    ASSERT_EQ(dialogs.fileRequests.size(), 2);
+    EXPECT_EQ(dialogs.fileRequests[0].request.title, "Browse");
+    EXPECT_EQ(dialogs.fileRequests[0].request.filterIndex, 1);
+    EXPECT_FALSE(modal.AnyUnexpected());
+    EXPECT_FALSE(dialogs.AnyUnexpected());
 }
 
 } // namespace
