@@ -95,8 +95,12 @@ void ColorBuffer::write(int pos, const Index *colors, int n) {
 }
 
 void ColorBuffer::reset(int size, Index c) {
-    data_.assign(std::max(size, 0), c);
-    gapStart_ = gapEnd_ = static_cast<int>(data_.size());
+    // A new buffer starts with a gap at its end, so the first edits (typing anywhere) only
+    // move colours within it instead of reallocating the whole buffer.
+    size = std::max(size, 0);
+    data_.assign(static_cast<std::size_t>(size) + kInitialGap, c);
+    gapStart_ = size;
+    gapEnd_ = size + kInitialGap;
 }
 
 } // namespace tarvane

@@ -24,6 +24,9 @@ public:
     void write(int pos, const Index *colors, int n);
     void reset(int size, Index c = 0);
 
+    // The room for edits a reset buffer starts with.
+    static constexpr int kInitialGap = 64 * 1024;
+
 private:
     void moveGap(int pos);
     void ensureGap(int needed);

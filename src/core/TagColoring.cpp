@@ -154,26 +154,43 @@ QString RemoveColorSwitches(QString rtf) {
 
 std::vector<TagSpan> FindTagSpans(QStringView text) {
     std::vector<TagSpan> spans;
-    const qsizetype n = text.size();
+    TagSpanScanner scanner;
+    scanner.feed(text, 0, spans);
+    scanner.finish(text.size(), spans);
+    return spans;
+}
+
+void TagSpanScanner::feed(QStringView piece, qsizetype at, std::vector<TagSpan> &out) {
+    const qsizetype n = piece.size();
     qsizetype p = 0;
     while (p < n) {
-        const qsizetype s = text.indexOf(QLatin1Char('<'), p);
-        if (s < 0)
-            break;
-        if (text.mid(s, 4) == kCommentOpen) {
-            const qsizetype e = text.indexOf(kCommentClose, s);
-            const qsizetype end = e < 0 ? n : e + 3; // an open comment colours the rest
-            spans.push_back({s, end - s});
-            p = end;
+        if (state_ == State::Text) {
+            const qsizetype s = piece.indexOf(QLatin1Char('<'), p);
+            if (s < 0)
+                return;
+            start_ = at + s;
+            // The close of a comment is looked for from its "<", so "<!-->" is one.
+            const bool comment = piece.mid(s, 4) == kCommentOpen;
+            state_ = comment ? State::Comment : State::Tag;
+            p = comment ? s : s + 1;
             continue;
         }
-        const qsizetype e = text.indexOf(QLatin1Char('>'), s);
+        const bool comment = state_ == State::Comment;
+        const qsizetype e =
+            comment ? piece.indexOf(kCommentClose, p) : piece.indexOf(QLatin1Char('>'), p);
         if (e < 0)
-            break;
-        spans.push_back({s, e + 1 - s});
-        p = e + 1;
+            return;
+        const qsizetype end = at + e + (comment ? 3 : 1);
+        out.push_back({start_, end - start_});
+        state_ = State::Text;
+        p = end - at;
     }
-    return spans;
+}
+
+void TagSpanScanner::finish(qsizetype end, std::vector<TagSpan> &out) {
+    if (state_ == State::Comment)
+        out.push_back({start_, end - start_});
+    state_ = State::Text;
 }
 
 } // namespace tarvane

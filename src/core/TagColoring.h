@@ -44,4 +44,22 @@ struct TagSpan {
 // header holds no "<"). Lets a text box be recoloured without rewriting its text.
 std::vector<TagSpan> FindTagSpans(QStringView text);
 
+// FindTagSpans over a text handed over in pieces, in order and without gaps, so that a large
+// document is scanned where it lies. A "<!--" or "-->" must not be split between two pieces:
+// whole lines, with or without their line break, never split one.
+class TagSpanScanner {
+public:
+    // The next piece, which starts at position `at`; the tags and comments it closes are
+    // appended to out.
+    void feed(QStringView piece, qsizetype at, std::vector<TagSpan> &out);
+    // After the last piece, which ended before `end`: a comment still open runs to the end
+    // (a tag still open is no tag).
+    void finish(qsizetype end, std::vector<TagSpan> &out);
+
+private:
+    enum class State { Text, Tag, Comment };
+    State state_ = State::Text;
+    qsizetype start_ = 0; // of the open tag or comment
+};
+
 } // namespace tarvane

@@ -1,12 +1,12 @@
 #include "editor/Colorize.h"
 
-#include "editor/ColoringState.h"
-#include "editor/EditorFrame.h"
 #include "core/Rtf.h"
 #include "core/TagColoring.h"
 #include "editor/ColoringProgress.h"
+#include "editor/ColoringState.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/EditorFrame.h"
 #include "editor/RichTextBox.h"
 
 #include <QTextBlock>
@@ -33,6 +33,17 @@ void ColorRangesFew(RichTextBox *box, const std::vector<TextRange> &ranges, cons
     }
     for (const TextRange &range : ranges)
         box->ColorRanges({range}, color);
+}
+
+// Tags found in a large range are coloured this many at a time.
+constexpr std::size_t TagsColouredPerBatch = 4096;
+
+std::vector<TextRange> ToRanges(const std::vector<TagSpan> &spans) {
+    std::vector<TextRange> ranges;
+    ranges.reserve(spans.size());
+    for (const TagSpan &span : spans)
+        ranges.push_back({int(span.first), int(span.length)});
+    return ranges;
 }
 
 bool IsLineBreak(QChar c) {
@@ -130,15 +141,26 @@ void RecolorRange(RichTextBox *box, int first, int length) {
     length = std::clamp(length, 0, box->TextLength() - first);
     if (length == 0)
         return;
-    QTextCursor range(box->document());
-    range.setPosition(first);
-    range.setPosition(first + length, QTextCursor::KeepAnchor);
-    const QString text = range.selectedText(); // one character per position
-    std::vector<TextRange> tags;
-    for (const TagSpan &span : FindTagSpans(text))
-        tags.push_back({first + int(span.first), int(span.length)});
     box->ColorRanges({{first, length}}, Qt::black);
-    ColorRangesFew(box, tags, TagQColor());
+    // The lines are scanned where they lie and the tags coloured in batches, so a whole
+    // large document is recoloured without a copy of its text or of all its tags.
+    const QColor tagColor = TagQColor();
+    TagSpanScanner scanner;
+    std::vector<TagSpan> spans;
+    bool batched = false;
+    box->ForEachLine(first, length, [&](QStringView line, int at) {
+        scanner.feed(line, at, spans);
+        if (spans.size() >= TagsColouredPerBatch) {
+            box->ColorRanges(ToRanges(spans), tagColor);
+            spans.clear();
+            batched = true;
+        }
+    });
+    scanner.finish(first + length, spans);
+    if (batched)
+        box->ColorRanges(ToRanges(spans), tagColor);
+    else
+        ColorRangesFew(box, ToRanges(spans), tagColor);
 }
 
 void ColorizeBoxDocument(RichTextBox *box) {

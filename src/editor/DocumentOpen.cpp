@@ -2,12 +2,11 @@
 
 #include "core/AppInfo.h"
 #include "core/CommandLine.h"
-#include "editor/ColoringState.h"
-#include "platform/CommonHelpers.h"
 #include "core/FileBytes.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringCommands.h"
+#include "editor/ColoringState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
@@ -15,12 +14,13 @@
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
 #include "platform/CommonDialog.h"
+#include "platform/CommonHelpers.h"
 #include "platform/MessageService.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <exception>
 
 namespace tarvane {
@@ -162,12 +162,13 @@ DocumentWindow *LoadDocument(const QString &path) {
         return nullptr;
     window->setCaption(path);
     window->format = file->format;
+    // Maximised before the text goes in, so its lines are laid out once, at their width.
+    if (made && !anyOpenBefore)
+        window->subWindow()->showMaximized();
     PutDocumentText(window, file->text);
     file.reset();
     if (!window)
         return nullptr;
-    if (made && !anyOpenBefore)
-        window->subWindow()->showMaximized();
     window->state().Dirty = false;
     return window;
 }

@@ -80,7 +80,8 @@ void LazyColourPainter::formatBlock(QTextBlock block) {
         i = j;
     }
     QTextLayout *layout = block.layout();
-    if (!(ranges.isEmpty() && layout->formats().isEmpty())) {
+    // Formats that did not change cost no new layout of the line.
+    if (ranges != layout->formats()) {
         layout->setFormats(ranges);
         document_->markContentsDirty(start, block.length());
     }

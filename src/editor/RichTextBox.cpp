@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace tarvane {
 
@@ -54,8 +55,9 @@ constexpr struct {
 
 // Text going into the document: the characters it cannot hold become their stand-ins.
 void PutStandIns(QString &text) {
+    // Read through a const view: the text is detached (copied) only when a character changes.
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = std::as_const(text)[i].unicode();
         if (c < 0x2028)
             continue;
         for (const auto &s : kStandIns)
@@ -157,8 +159,10 @@ void RichTextBox::Private::onCursorMoved() {
 }
 
 void RichTextBox::Private::load(const StyledText &styled) {
-    const std::vector<ColorBuffer::Index> mapped = mapColors(styled);
     QTextDocument *doc = q->document();
+    // The wrap mode is chosen before the text is laid out: changing it afterwards lays
+    // every line out again, and one very long line at word boundaries may never finish.
+    chooseWrapMode(styled.text);
     loading = true;
     doc->setUndoRedoEnabled(false);
     if (styled.text.size() <= chunkedLoadSize)
@@ -167,9 +171,11 @@ void RichTextBox::Private::load(const StyledText &styled) {
         loadInChunks(styled.text);
     doc->setUndoRedoEnabled(true);
     loading = false;
-    chooseWrapMode(styled.text);
     colors.reset(q->TextLength(), 0);
-    colors.write(0, mapped.data(), static_cast<int>(mapped.size()));
+    if (!styled.colors.empty() && !styled.palette.empty()) {
+        const std::vector<ColorBuffer::Index> mapped = mapColors(styled);
+        colors.write(0, mapped.data(), static_cast<int>(mapped.size()));
+    }
     pendingColor = -1;
     painter.invalidateAll();
     q->viewport()->update();
@@ -458,6 +464,21 @@ StyledText RichTextBox::Styled(int first, int length) const {
     for (std::size_t i = 0; i < indices.size(); ++i)
         styled.colors[i] = table[indices[i]];
     return styled;
+}
+
+void RichTextBox::ForEachLine(int first, int length,
+                              const std::function<void(QStringView line, int at)> &visit) const {
+    first = d->clampPos(first);
+    const int last = std::clamp(first + std::max(length, 0), first, TextLength());
+    for (QTextBlock block = document()->findBlock(first); block.isValid(); block = block.next()) {
+        const int start = block.position();
+        if (start > last || (start == last && start > first))
+            break;
+        const QString line = block.text();
+        const int from = std::max(first, start) - start;
+        const int to = std::min<int>(last - start, line.size());
+        visit(QStringView(line).sliced(from, std::max(to - from, 0)), start + from);
+    }
 }
 
 int RichTextBox::GetLineFromChar(int pos) const {

@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QPlainTextEdit>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,11 @@ public:
     QColor ColorAt(int pos) const;
     // The colouring of [first, first + length).
     StyledText Styled(int first, int length) const;
+    // The lines of [first, first + length) in order, each without its line break and with
+    // the position it starts at, read where they lie (no copy of the whole range is made).
+    // The document's own characters: U+2028, U+2029, U+FDD0 and U+FDD1 come as stand-ins.
+    void ForEachLine(int first, int length,
+                     const std::function<void(QStringView line, int at)> &visit) const;
     RtfFont BoxFont() const;
 
 signals:

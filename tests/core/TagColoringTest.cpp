@@ -177,6 +177,39 @@ TEST(ColorTagsPropertyTest, RecolouringKeepsTheTextAndColoursExactlyTheTags) {
     }
 }
 
+// The spans of a text scanned line by line, each line handed over with or without its
+// line break, starting at position `from`.
+std::vector<TagSpan> SpansLineByLine(const QString &text, bool withBreaks, qsizetype from) {
+    std::vector<TagSpan> spans;
+    TagSpanScanner scanner;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        end = end < 0 ? text.size() : end;
+        const qsizetype pieceEnd = withBreaks && end < text.size() ? end + 1 : end;
+        scanner.feed(QStringView(text).sliced(start, pieceEnd - start), from + start, spans);
+        start = end + 1;
+    }
+    scanner.finish(from + text.size(), spans);
+    return spans;
+}
+
+TEST(TagSpanScannerTest, LineByLineFindsWhatTheWholeTextHolds) {
+    QRandomGenerator random(1216);
+    for (int round = 0; round < 3000; ++round) {
+        const QString text = RandomText(random);
+        std::vector<TagSpan> whole = FindTagSpans(text);
+        for (TagSpan &span : whole)
+            span.first += 100;
+        for (bool withBreaks : {true, false})
+            ASSERT_EQ(whole, SpansLineByLine(text, withBreaks, 100)) << text.toStdString();
+    }
+    // The cases a piece boundary could break: a comment's opening or close at a line end.
+    for (const char *text : {"<!-\n-> x", "<!--\n--\n>-->", "a<\n!--b>", "<!--\n", "<b\n\n>"}) {
+        const QString t = QString::fromUtf8(text);
+        EXPECT_EQ(FindTagSpans(t), SpansLineByLine(t, false, 0)) << text;
+    }
+}
+
 TEST(ColorTagsPropertyTest, EarlierTagColourGoesWhereNoTagIsLeft) {
     // "<b>" was coloured and lost its "<", "<i>" was coloured and lost its ">".
     StyledText styled = Plain(QStringLiteral("x b> <i y"));

@@ -4,10 +4,10 @@
 
 #include "FrameFixture.h"
 
-#include "editor/ColoringState.h"
 #include "core/Rtf.h"
 #include "core/TagColoring.h"
 #include "editor/ColoringCommands.h"
+#include "editor/ColoringState.h"
 #include "editor/Colorize.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
@@ -228,6 +228,20 @@ TEST_F(Coloring, ColouringNeverChangesTheText) {
         RefreshSelected(window);
         EXPECT_EQ(before, BoxText(box));
     }
+}
+
+TEST_F(Coloring, ADocumentOfManyTagsIsRecolouredExactly) {
+    // More tags than go into one batch, a comment over several lines, a tag over a line
+    // break, an open tag and an open comment at the end.
+    QString text;
+    for (int i = 0; i < 5000; ++i)
+        text += QStringLiteral("<p>x <b\nclass=a>y</b> <!-- c\n-\n- -->\n");
+    text += QStringLiteral("<i> <!-- open\n<b>");
+    DocumentWindow *window = Window(text);
+    RichTextBox *box = window->txtHtml();
+    box->ColorRanges({{0, box->TextLength()}}, QColor(200, 10, 10));
+    RefreshDocument(window);
+    EXPECT_EQ(Expected(text), Mask(box));
 }
 
 TEST_F(Coloring, TypedTagIsBlackUntilItsLineIsLeft) {
