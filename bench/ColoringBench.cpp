@@ -2,12 +2,12 @@
 // the rich-text writer and reader, opening the page coloured in a document window, and a
 // typed character with the recolouring of the line it was typed on.
 // Corpus: bench/build_corpus.sh (or TARVANE_CORPUS=/path/to/page.html).
-#include "editor/ColoringState.h"
 #include "app/MainFrame.h"
 #include "core/Rtf.h"
 #include "core/SettingsStore.h"
 #include "core/TagColoring.h"
 #include "editor/ColoringCommands.h"
+#include "editor/ColoringState.h"
 #include "editor/Colorize.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
@@ -16,13 +16,18 @@
 #include "BenchSupport.h"
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -197,6 +202,100 @@ void BM_TypeAndRecolourLine(benchmark::State &state) {
     QCoreApplication::processEvents();
 }
 
+// Median, 90th percentile, largest and first of a series of times (ms).
+void ReportLatencies(benchmark::State &state, const char *prefix, std::vector<double> ms) {
+    const double first = ms.front();
+    if (qEnvironmentVariableIsSet("TARVANE_BENCH_SERIES"))
+        for (std::size_t i = 0; i < ms.size(); ++i)
+            std::fprintf(stderr, "%s%zu %.2f\n", prefix, i, ms[i]);
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, std::size_t(q * ms.size()))];
+    };
+    state.counters[std::string(prefix) + "p50_ms"] = at(0.5);
+    state.counters[std::string(prefix) + "p90_ms"] = at(0.9);
+    state.counters[std::string(prefix) + "max_ms"] = ms.back();
+    state.counters[std::string(prefix) + "first_ms"] = first;
+}
+
+// Times `count` rounds of a typed "<", the Down arrow and the repaint of the view, from the
+// first keystroke after the page was shown.
+std::vector<double> TimeKeystrokes(QWidget *box, QWidget *viewport, int count) {
+    std::vector<double> ms;
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        TypeKey(box, Qt::Key_Less, QStringLiteral("<"));
+        TypeKey(box, Qt::Key_Down, QString());
+        QCoreApplication::processEvents();
+        viewport->repaint();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    return ms;
+}
+
+// Keystroke by keystroke on the coloured page (the line recoloured on Down), beside the same
+// keys in a bare QPlainTextEdit of the same size holding the same page without colours,
+// both from the first keystroke after opening.
+void BM_KeystrokeLatencyBesideBareWidget(benchmark::State &state) {
+    constexpr int Keystrokes = 300;
+    for (auto _ : state) {
+        QMainWindow bareFrame;
+        bareFrame.resize(1200, 800);
+        auto *bare = new QPlainTextEdit(&bareFrame);
+        bare->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        bareFrame.setCentralWidget(bare);
+        bareFrame.show();
+        bare->setPlainText(ReadPage());
+        QTextCursor cursor(bare->document()->findBlock(bare->document()->characterCount() / 2));
+        bare->setTextCursor(cursor);
+        bare->ensureCursorVisible();
+        QCoreApplication::processEvents();
+        bare->viewport()->repaint();
+        const std::vector<double> floor = TimeKeystrokes(bare, bare->viewport(), Keystrokes);
+        bareFrame.close();
+        delete bare;
+        QCoreApplication::processEvents();
+
+        DocumentWindow *window = OpenedAtMiddle();
+        RichTextBox *box = window->txtHtml();
+        const std::vector<double> ours = TimeKeystrokes(box, box->viewport(), Keystrokes);
+        window->state().Dirty = false;
+        window->closeConfirmed();
+        QCoreApplication::processEvents();
+        ReportLatencies(state, "bare_", floor);
+        ReportLatencies(state, "", ours);
+    }
+}
+
+// Page Down through a quarter of the coloured page, each page painted: the time per page and
+// what the process holds afterwards beyond what it held with the page open (the lines in
+// view keep their shaping; those scrolled past must not).
+void BM_PageDownThroughPage(benchmark::State &state) {
+    DocumentWindow *window = OpenedAtMiddle();
+    RichTextBox *box = window->txtHtml();
+    box->SetSelStart(0);
+    box->ensureCursorVisible();
+    Paint(window);
+    const long before = StatusKb("VmRSS");
+    int pages = 0;
+    for (auto _ : state) {
+        const int end = box->TextLength() / 4;
+        while (box->SelStart() < end) {
+            TypeKey(box, Qt::Key_PageDown, QString());
+            Paint(window);
+            ++pages;
+        }
+    }
+    state.counters["pages"] = pages;
+    state.counters["ms_per_page"] =
+        benchmark::Counter(pages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["rss_growth_MB"] = double(StatusKb("VmRSS") - before) / 1024.0;
+    window->closeConfirmed();
+    QCoreApplication::processEvents();
+}
+
 // The recolouring of one line alone (F7), without events or painting.
 void BM_RecolourParagraph(benchmark::State &state) {
     DocumentWindow *window = OpenedAtMiddle();
@@ -224,6 +323,8 @@ BENCHMARK(BM_ColorizeDocumentCoreRecolour)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TypeAndRecolourLine)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_KeystrokeLatencyBesideBareWidget)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PageDownThroughPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RecolourParagraph)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_RefreshDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 

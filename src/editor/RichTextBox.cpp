@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <utility>
 
@@ -196,6 +197,32 @@ void RichTextBox::Private::chooseWrapMode(const QString &text) {
     }
     q->setWordWrapMode(longest > kLongLine ? QTextOption::WrapAnywhere
                                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void RichTextBox::Private::keepShapingOf(QTextBlock first, int count) {
+    std::vector<int> inView;
+    for (QTextBlock block = first; block.isValid() && count > 0; block = block.next(), --count) {
+        if (QTextLayout *layout = block.layout(); !layout->cacheEnabled())
+            layout->setCacheEnabled(true);
+        inView.push_back(block.blockNumber());
+    }
+    QTextDocument *doc = q->document();
+    for (const int number : shapedBlocks) {
+        if (std::find(inView.begin(), inView.end(), number) != inView.end())
+            continue;
+        // A number may name another line since an edit: dropping its shaping costs only
+        // a new layout of it when it is next shown.
+        const QTextBlock block = doc->findBlockByNumber(number);
+        QTextLayout *layout = block.isValid() ? block.layout() : nullptr;
+        if (!layout || !layout->cacheEnabled())
+            continue;
+        // An empty layout pass drops the shaping (and the lines, which are laid out again
+        // when the line is next needed) without telling the document of a change.
+        layout->setCacheEnabled(false);
+        layout->beginLayout();
+        layout->endLayout();
+    }
+    shapedBlocks.swap(inView);
 }
 
 void RichTextBox::Private::loadInChunks(const QString &text) {

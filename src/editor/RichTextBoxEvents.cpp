@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace tarvane {
 
@@ -194,6 +195,7 @@ void RichTextBox::paintEvent(QPaintEvent *event) {
         if (blockBoundingGeometry(block).translated(offset).top() > bottom)
             break;
     d->painter.formatLines(first, count + LinesBelowView);
+    d->keepShapingOf(first, count);
     QPlainTextEdit::paintEvent(event);
 }
 

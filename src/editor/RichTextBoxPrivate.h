@@ -5,6 +5,9 @@
 #include "editor/LazyColourPainter.h"
 #include "editor/RichTextBox.h"
 
+#include <QTextBlock>
+#include <vector>
+
 namespace tarvane {
 
 struct RichTextBox::Private {
@@ -40,8 +43,13 @@ struct RichTextBox::Private {
     // Lines longer than this make the box wrap anywhere rather than at word boundaries.
     static constexpr qsizetype kLongLine = 20000;
     void chooseWrapMode(const QString &text);
-    int pendingColor = -1; // set by SetSelColor with nothing selected
-    int pendingPos = -1;   // caret position it was set at
+    // Qt shapes a line's text again for every paint and for every caret position it looks
+    // up, and a coloured line is shaped in many pieces. The lines in view keep their
+    // shaping until they leave the view; then it is dropped, so memory stays that of a view.
+    void keepShapingOf(QTextBlock first, int count);
+    std::vector<int> shapedBlocks; // numbers of the lines that keep their shaping
+    int pendingColor = -1;         // set by SetSelColor with nothing selected
+    int pendingPos = -1;           // caret position it was set at
     int lastAnchor = -1;
     int lastPosition = -1;
     bool leftButtonDown = false;
