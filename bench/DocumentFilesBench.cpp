@@ -1,8 +1,8 @@
 // Opening and saving a 100 MB HTML file: the time the editor is busy and the memory it
 // takes. The file is made in a temporary folder (plain HTML lines, CR LF, some accented
-// letters). Run the opening alone for its peak memory:
+// letters; TARVANE_LARGE_PAGE=/path/page.html opens another). Run the opening alone for its
+// peak memory:
 //     DocumentFilesBench --benchmark_filter=Open
-#include "platform/CommonHelpers.h"
 #include "app/MainFrame.h"
 #include "core/FileBytes.h"
 #include "core/SettingsStore.h"
@@ -13,6 +13,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
+#include "platform/CommonHelpers.h"
 
 #include "BenchSupport.h"
 #include <QApplication>
@@ -41,6 +42,9 @@ QTemporaryDir &Folder() {
 // The 100 MB page, written in pieces so that making it costs no memory.
 QString PagePath() {
     static const QString path = [] {
+        // TARVANE_LARGE_PAGE names another page to open (a real one, say).
+        if (const QString other = qEnvironmentVariable("TARVANE_LARGE_PAGE"); !other.isEmpty())
+            return other;
         const QString p = Folder().filePath(QStringLiteral("large.html"));
         QFile file(p);
         if (!file.open(QIODevice::WriteOnly))

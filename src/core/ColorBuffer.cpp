@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace tarvane {
 
 int ColorBuffer::size() const {
-    return static_cast<int>(data_.size()) - (gapEnd_ - gapStart_);
+    return capacity_ - (gapEnd_ - gapStart_);
 }
 
 ColorBuffer::Index ColorBuffer::at(int pos) const {
@@ -19,10 +20,10 @@ void ColorBuffer::moveGap(int pos) {
     const int gap = gapEnd_ - gapStart_;
     if (pos < gapStart_) {
         const int n = gapStart_ - pos;
-        std::memmove(data_.data() + pos + gap, data_.data() + pos, n);
+        std::memmove(data_.get() + pos + gap, data_.get() + pos, n);
     } else if (pos > gapStart_) {
         const int n = pos - gapStart_;
-        std::memmove(data_.data() + gapStart_, data_.data() + gapEnd_, n);
+        std::memmove(data_.get() + gapStart_, data_.get() + gapEnd_, n);
     }
     gapStart_ = pos;
     gapEnd_ = pos + gap;
@@ -34,9 +35,14 @@ void ColorBuffer::ensureGap(int needed) {
         return;
     const int used = size();
     const int grow = std::max(needed - gap, std::max(4096, used / 4));
-    const int tail = static_cast<int>(data_.size()) - gapEnd_;
-    data_.resize(data_.size() + grow);
-    std::memmove(data_.data() + gapEnd_ + grow, data_.data() + gapEnd_, tail);
+    const int tail = capacity_ - gapEnd_;
+    auto *grown = static_cast<Index *>(std::realloc(data_.get(), std::size_t(capacity_) + grow));
+    if (!grown)
+        throw std::bad_alloc();
+    data_.release();
+    data_.reset(grown);
+    capacity_ += grow;
+    std::memmove(data_.get() + gapEnd_ + grow, data_.get() + gapEnd_, tail);
     gapEnd_ += grow;
 }
 
@@ -47,7 +53,7 @@ void ColorBuffer::replace(int pos, int removed, int added, Index c) {
     moveGap(pos);
     gapEnd_ += removed;
     ensureGap(added);
-    std::memset(data_.data() + gapStart_, c, added);
+    std::memset(data_.get() + gapStart_, c, added);
     gapStart_ += added;
 }
 
@@ -57,10 +63,10 @@ void ColorBuffer::fill(int pos, int length, Index c) {
     const int gap = gapEnd_ - gapStart_;
     const int beforeGap = std::min(last, gapStart_);
     if (first < beforeGap)
-        std::memset(data_.data() + first, c, beforeGap - first);
+        std::memset(data_.get() + first, c, beforeGap - first);
     const int afterFirst = std::max(first, gapStart_);
     if (afterFirst < last)
-        std::memset(data_.data() + afterFirst + gap, c, last - afterFirst);
+        std::memset(data_.get() + afterFirst + gap, c, last - afterFirst);
 }
 
 void ColorBuffer::read(int pos, int length, std::vector<Index> &out) const {
@@ -71,12 +77,12 @@ void ColorBuffer::read(int pos, int length, std::vector<Index> &out) const {
     const int beforeGap = std::min(last, gapStart_);
     Index *dst = out.data();
     if (first < beforeGap) {
-        std::memcpy(dst, data_.data() + first, beforeGap - first);
+        std::memcpy(dst, data_.get() + first, beforeGap - first);
         dst += beforeGap - first;
     }
     const int afterFirst = std::max(first, gapStart_);
     if (afterFirst < last)
-        std::memcpy(dst, data_.data() + afterFirst + gap, last - afterFirst);
+        std::memcpy(dst, data_.get() + afterFirst + gap, last - afterFirst);
 }
 
 void ColorBuffer::write(int pos, const Index *colors, int n) {
@@ -86,21 +92,27 @@ void ColorBuffer::write(int pos, const Index *colors, int n) {
     const int gap = gapEnd_ - gapStart_;
     const int beforeGap = std::min(last, gapStart_);
     if (first < beforeGap) {
-        std::memcpy(data_.data() + first, src, beforeGap - first);
+        std::memcpy(data_.get() + first, src, beforeGap - first);
         src += beforeGap - first;
     }
     const int afterFirst = std::max(first, gapStart_);
     if (afterFirst < last)
-        std::memcpy(data_.data() + afterFirst + gap, src, last - afterFirst);
+        std::memcpy(data_.get() + afterFirst + gap, src, last - afterFirst);
 }
 
 void ColorBuffer::reset(int size, Index c) {
     // A new buffer starts with a gap at its end, so the first edits (typing anywhere) only
     // move colours within it instead of reallocating the whole buffer.
     size = std::max(size, 0);
-    data_.assign(static_cast<std::size_t>(size) + kInitialGap, c);
+    data_.reset();
+    capacity_ = size + kInitialGap;
+    data_.reset(static_cast<Index *>(std::calloc(std::size_t(capacity_), 1)));
+    if (!data_)
+        throw std::bad_alloc();
     gapStart_ = size;
-    gapEnd_ = size + kInitialGap;
+    gapEnd_ = capacity_;
+    if (c != 0)
+        std::memset(data_.get(), c, std::size_t(size));
 }
 
 } // namespace tarvane

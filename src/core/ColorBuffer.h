@@ -3,6 +3,8 @@
 // the last edit cost next to nothing, whatever the document's size.
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace tarvane {
@@ -31,7 +33,12 @@ private:
     void moveGap(int pos);
     void ensureGap(int needed);
 
-    std::vector<Index> data_;
+    struct Free {
+        void operator()(Index *p) const { std::free(p); }
+    };
+    // Zeroed by the system: a large buffer's pages cost nothing until they are written.
+    std::unique_ptr<Index[], Free> data_;
+    int capacity_ = 0;
     int gapStart_ = 0;
     int gapEnd_ = 0; // gap is [gapStart_, gapEnd_)
 };

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 
 namespace tarvane {
@@ -257,6 +258,96 @@ std::optional<DecodedTextFile> DecodeTextFile(const QByteArray &bytes) {
     decoded.lineEnds = NormalizeLineBreaks(decoded.text);
     decoded.format.lineEnd = MajorityLineEnd(decoded.lineEnds);
     return decoded;
+}
+
+namespace {
+
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The UTF-16 units a byte adds: one for each character a byte starts, two for a character
+// beyond the basic plane; Windows-1252 has one per byte.
+int UnitsOfByte(char byte, TextEncoding encoding) {
+    if (encoding == TextEncoding::Windows1252)
+        return 1;
+    const auto b = static_cast<unsigned char>(byte);
+    return IsContinuationByte(byte) ? 0 : b >= 0xF0 ? 2 : 1;
+}
+
+// Counts line ends, the text's length and its longest line over the body of the bytes.
+void MeasureLines(QByteArrayView bytes, TextFileScan &scan) {
+    qsizetype line = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = scan.bodyStart; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\n')
+                ++scan.lineEnds.lf;
+            else if (i + 1 < n && bytes[i + 1] == '\n')
+                ++scan.lineEnds.crLf, ++i;
+            else
+                ++scan.lineEnds.cr;
+            scan.longestLine = std::max(scan.longestLine, line);
+            scan.length += line + 1;
+            line = 0;
+            continue;
+        }
+        line += UnitsOfByte(c, scan.format.encoding);
+    }
+    scan.longestLine = std::max(scan.longestLine, line);
+    scan.length += line;
+}
+
+} // namespace
+
+std::optional<TextFileScan> ScanTextFile(QByteArrayView bytes) {
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    TextFileScan scan;
+    const bool mark = bytes.startsWith(QByteArrayView(kUtf8Mark));
+    // UTF-8 when every piece decodes without error: pieces end at character boundaries of
+    // valid text, so this is the whole body's verdict.
+    bool utf8 = true;
+    for (qsizetype from = mark ? 3 : 0; utf8 && from < bytes.size();) {
+        const qsizetype to = TextPieceEnd(bytes, from, 4 * 1024 * 1024);
+        utf8 = DecodeUtf8(bytes.sliced(from, to - from)).has_value();
+        from = to;
+    }
+    if (utf8) {
+        scan.format.byteOrderMark = mark;
+        scan.bodyStart = mark ? 3 : 0;
+    } else {
+        scan.format.encoding = TextEncoding::Windows1252;
+    }
+    MeasureLines(bytes, scan);
+    scan.format.lineEnd = MajorityLineEnd(scan.lineEnds);
+    return scan;
+}
+
+qsizetype TextPieceEnd(QByteArrayView bytes, qsizetype from, qsizetype pieceBytes) {
+    const qsizetype n = bytes.size();
+    pieceBytes = std::max<qsizetype>(pieceBytes, 1);
+    if (n - from <= pieceBytes)
+        return n;
+    const qsizetype window = std::min(n - from, 2 * pieceBytes);
+    const qsizetype lineFeed = bytes.sliced(from + pieceBytes, window - pieceBytes).indexOf('\n');
+    if (lineFeed >= 0)
+        return from + pieceBytes + lineFeed + 1;
+    qsizetype end = from + pieceBytes;
+    while (end < n && (IsContinuationByte(bytes[end]) || bytes[end - 1] == '\r'))
+        ++end;
+    return end;
+}
+
+QString DecodeTextPiece(QByteArrayView bytes, qsizetype from, qsizetype to,
+                        const TextFileScan &scan) {
+    const QByteArrayView piece = bytes.sliced(from, to - from);
+    QString text = scan.format.encoding == TextEncoding::Utf8
+                       ? DecodeUtf8(piece).value_or(QString())
+                       : DecodeWindows1252(piece);
+    NormalizeLineBreaks(text);
+    return text;
 }
 
 EncodedTextFile EncodeTextFile(QStringView text, const TextFileFormat &format) {

@@ -64,6 +64,27 @@ bool IsBinaryData(const QByteArray &bytes);
 // The text and format of a file's bytes; nullopt when the data is not text.
 std::optional<DecodedTextFile> DecodeTextFile(const QByteArray &bytes);
 
+// A large file's text made piece by piece, so that the whole text is never held beside the
+// file's bytes. ScanTextFile reads the bytes once for what DecodeTextFile would find; the
+// pieces, taken in order from bodyStart with TextPieceEnd and decoded with DecodeTextPiece,
+// are together exactly DecodeTextFile's text.
+struct TextFileScan {
+    TextFileFormat format;
+    LineEndCounts lineEnds;
+    qsizetype bodyStart = 0;   // the first byte after a byte-order mark
+    qsizetype length = 0;      // of the text, in UTF-16 units
+    qsizetype longestLine = 0; // the most UTF-16 units between two line breaks
+};
+// nullopt when the data is not text.
+std::optional<TextFileScan> ScanTextFile(QByteArrayView bytes);
+// Where a piece of about pieceBytes that starts at `from` ends: just after a line feed when
+// one follows within twice that, else before a character that does not continue the last
+// (never between CR and LF); the end of the bytes at the latest.
+qsizetype TextPieceEnd(QByteArrayView bytes, qsizetype from, qsizetype pieceBytes);
+// The text of bytes [from, to) as the scan decodes it, line breaks as '\n'.
+QString DecodeTextPiece(QByteArrayView bytes, qsizetype from, qsizetype to,
+                        const TextFileScan &scan);
+
 // The bytes of a text (line breaks CR LF, LF or CR) in a format.
 EncodedTextFile EncodeTextFile(QStringView text, const TextFileFormat &format);
 

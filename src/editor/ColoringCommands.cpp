@@ -1,8 +1,8 @@
 #include "editor/ColoringCommands.h"
 
-#include "editor/ColoringState.h"
 #include "core/SettingsStore.h"
 #include "editor/AutoRecolor.h"
+#include "editor/ColoringState.h"
 #include "editor/Colorize.h"
 #include "editor/CommandRegistry.h"
 #include "editor/DocumentTable.h"
@@ -10,7 +10,10 @@
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 
+#include <utility>
+
 #include <QAction>
+#include <utility>
 
 namespace tarvane {
 
@@ -23,8 +26,7 @@ void RegisterColoringCommands(CommandRegistry &r) {
           [](const CommandContext &c) { SwitchView(c.window, true); });
     r.add({"mnuViewPlain", "&Plain View"},
           [](const CommandContext &c) { SwitchView(c.window, false); });
-    r.add({"mnuOptionsRefreshDocument", "Refresh &Document", "F5"}, on(RefreshDocument),
-          colored);
+    r.add({"mnuOptionsRefreshDocument", "Refresh &Document", "F5"}, on(RefreshDocument), colored);
     r.add({"mnuOptionsRefreshSelected", "Refresh &Selected", "F6"}, on(RefreshSelected),
           [](const CommandContext &c) {
               return Coloring().ColoredView && c.window && c.window->txtHtml()->SelLength() > 0;
@@ -84,13 +86,18 @@ void SwitchView(DocumentWindow *window, bool colored) {
     SetSelectionRange(box, 0, 0);
 }
 
-void PutDocumentText(DocumentWindow *window, const QString &text) {
+void PutDocumentText(DocumentWindow *window, QString text) {
     if (!window)
         return;
-    RichTextBox *box = window->txtHtml();
-    box->SetText(text);
+    window->txtHtml()->SetText(std::move(text));
+    FinishPuttingDocumentText(window);
+}
+
+void FinishPuttingDocumentText(DocumentWindow *window) {
+    if (!window)
+        return;
     if (Coloring().ColoredView && Coloring().AutoOpen)
-        ColorizeBoxDocument(box);
+        ColorizeBoxDocument(window->txtHtml());
     window->state().Dirty = false;
     window->LineEdited = false;
     window->TextChanged = false;

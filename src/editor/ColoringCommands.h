@@ -28,6 +28,8 @@ void SwitchView(DocumentWindow *window, bool colored);
 
 // Puts the text of a file just opened into the window: coloured when the coloured view and
 // colouring on opening are on, else plain. The window counts as unchanged.
-void PutDocumentText(DocumentWindow *window, const QString &text);
+void PutDocumentText(DocumentWindow *window, QString text);
+// The same after the text went in another way (RichTextBox::SetTextInPieces).
+void FinishPuttingDocumentText(DocumentWindow *window);
 
 } // namespace tarvane

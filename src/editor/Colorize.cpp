@@ -134,29 +134,42 @@ void ColorizeSelectionRtf(RichTextBox *box) {
     box->SetSelRTF(ColorTags(RemoveColorSwitches(box->SelRTF()), CurrentTagColor()));
 }
 
-void RecolorRange(RichTextBox *box, int first, int length) {
+void RecolorRange(RichTextBox *box, int first, int length, const TagProgress &progress) {
     if (!box)
         return;
     first = std::clamp(first, 0, box->TextLength());
     length = std::clamp(length, 0, box->TextLength() - first);
     if (length == 0)
         return;
-    box->ColorRanges({{first, length}}, Qt::black);
-    // The lines are scanned where they lie and the tags coloured in batches, so a whole
-    // large document is recoloured without a copy of its text or of all its tags.
+    // The lines are scanned where they lie and coloured a batch of tags at a time: the
+    // batch's lines go black, then its tags take the tag colour. A whole large document is
+    // so recoloured without a copy of its text or of all its tags, and its colours are
+    // touched in the order of the scan.
+    const int end = first + length;
     const QColor tagColor = TagQColor();
     TagSpanScanner scanner;
     std::vector<TagSpan> spans;
+    int blackFrom = first; // the colours before it are done
     bool batched = false;
+    const auto blacken = [&](int to) {
+        if (to > blackFrom)
+            box->ColorRanges({{blackFrom, to - blackFrom}}, Qt::black);
+        blackFrom = std::max(blackFrom, to);
+    };
     box->ForEachLine(first, length, [&](QStringView line, int at) {
         scanner.feed(line, at, spans);
-        if (spans.size() >= TagsColouredPerBatch) {
-            box->ColorRanges(ToRanges(spans), tagColor);
-            spans.clear();
-            batched = true;
-        }
+        if (progress)
+            progress(at - first, length);
+        if (spans.size() < TagsColouredPerBatch)
+            return;
+        // Every tag found so far ends on this line or before it.
+        blacken(std::min(at + int(line.size()) + 1, end));
+        box->ColorRanges(ToRanges(spans), tagColor);
+        spans.clear();
+        batched = true;
     });
-    scanner.finish(first + length, spans);
+    scanner.finish(end, spans);
+    blacken(end);
     if (batched)
         box->ColorRanges(ToRanges(spans), tagColor);
     else
@@ -167,7 +180,7 @@ void ColorizeBoxDocument(RichTextBox *box) {
     if (!box)
         return;
     ColoringProgress progress(CurrentFrame());
-    RecolorRange(box, 0, box->TextLength());
+    RecolorRange(box, 0, box->TextLength(), progress.callback());
 }
 
 void RecolorLines(RichTextBox *box, int first, int length) {

@@ -1,6 +1,8 @@
 #pragma once
 // Tag colouring of the document windows' text boxes.
 
+#include "core/TagColoring.h"
+
 #include <QString>
 
 namespace tarvane {
@@ -30,7 +32,8 @@ void ColorizeSelection(RichTextBox *box);
 void ColorizeSelectionRtf(RichTextBox *box);
 
 // Recolours [first, first + length) like ColorizeSelection without touching the selection.
-void RecolorRange(RichTextBox *box, int first, int length);
+// progress, when given, hears of every line (position from first, length).
+void RecolorRange(RichTextBox *box, int first, int length, const TagProgress &progress = {});
 // Recolours the whole lines holding [first, first + length].
 void RecolorLines(RichTextBox *box, int first, int length);
 // The box's whole text coloured as ColorizeDocument colours it, with the same display on the

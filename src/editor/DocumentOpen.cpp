@@ -1,5 +1,7 @@
 #include "editor/DocumentOpen.h"
 
+#include "editor/EventGuard.h"
+
 #include "core/AppInfo.h"
 #include "core/CommandLine.h"
 #include "core/FileBytes.h"
@@ -17,11 +19,15 @@
 #include "platform/CommonHelpers.h"
 #include "platform/MessageService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <chrono>
 #include <exception>
+#include <future>
+#include <utility>
 
 namespace tarvane {
 
@@ -88,6 +94,80 @@ std::optional<DecodedTextFile> ReadDocumentText(const QString &path, QString &ca
     return decoded;
 }
 
+// A file at least this large is read beside the event loop, so the editor keeps painting,
+// and its text is made piece by piece as it goes into the window, so that the whole text
+// is never held beside the file's bytes.
+qsizetype g_largeFileBytes = 8 * 1024 * 1024;
+qsizetype g_largeFilePiece = 4 * 1024 * 1024;
+
+// What is read of a document file: its whole text, or for a large file its bytes and what
+// a scan of them found.
+struct DocumentContent {
+    std::optional<DecodedTextFile> decoded;
+    QByteArray bytes;
+    TextFileScan scan;
+
+    qsizetype length() const { return decoded ? decoded->text.size() : scan.length; }
+    TextFileFormat format() const { return decoded ? decoded->format : scan.format; }
+};
+
+std::optional<DocumentContent> ReadLargeDocument(const QString &path, QString &cause) {
+    ReadFailure failure = ReadFailure::None;
+    std::optional<QByteArray> bytes = ReadFileBytes(path, &failure);
+    if (!bytes) {
+        cause = ReadFailureCause(failure);
+        return std::nullopt;
+    }
+    std::optional<TextFileScan> scan = ScanTextFile(*bytes);
+    if (!scan) {
+        cause = QStringLiteral("It is not a text file.");
+        return std::nullopt;
+    }
+    DocumentContent content;
+    content.bytes = std::move(*bytes);
+    content.scan = *scan;
+    return content;
+}
+
+std::optional<DocumentContent> ReadDocumentContent(const QString &path, QString &cause) {
+    if (QFileInfo(path).size() < g_largeFileBytes) {
+        std::optional<DecodedTextFile> decoded = ReadDocumentText(path, cause);
+        if (!decoded)
+            return std::nullopt;
+        DocumentContent content;
+        content.decoded = std::move(decoded);
+        return content;
+    }
+    const BusyScope busy; // the events run below must not close a window or the frame
+    QString causeAside;
+    std::future<std::optional<DocumentContent>> reading = std::async(
+        std::launch::async, [&path, &causeAside] { return ReadLargeDocument(path, causeAside); });
+    while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::optional<DocumentContent> content = reading.get();
+    cause = causeAside;
+    return content;
+}
+
+void PutDocumentContent(DocumentWindow *window, DocumentContent &content) {
+    if (content.decoded) {
+        PutDocumentText(window, std::move(content.decoded->text));
+        return;
+    }
+    const QByteArray &bytes = content.bytes;
+    qsizetype from = content.scan.bodyStart;
+    window->txtHtml()->SetTextInPieces(content.scan.longestLine, [&] {
+        if (from >= bytes.size())
+            return QString();
+        const qsizetype to = TextPieceEnd(bytes, from, g_largeFilePiece);
+        QString piece = DecodeTextPiece(bytes, from, to, content.scan);
+        from = to;
+        return piece;
+    });
+    content.bytes = QByteArray(); // let go of before the colours are made
+    FinishPuttingDocumentText(window);
+}
+
 // An empty file gets the message of old; any other failure names the file and its cause.
 void ShowOpenError(const QString &path, const QString &cause) {
     // "occured" is the old message's own spelling: keep it.
@@ -102,8 +182,8 @@ void ShowOpenError(const QString &path, const QString &cause) {
                       QStringLiteral("Error Opening File"));
 }
 
-void WarnOfLargeDocument(const QString &text) {
-    if (text.size() <= kLargeDocumentChars || !Coloring().AutoUpdate)
+void WarnOfLargeDocument(qsizetype length) {
+    if (length <= kLargeDocumentChars || !Coloring().AutoUpdate)
         return;
     ShowWarning(QStringLiteral("Editing a document of this size may cause instability with "
                                "the auto color html tags feature of this program.") +
@@ -149,28 +229,33 @@ DocumentWindow *LoadDocument(const QString &path) {
         return nullptr;
     const bool anyOpenBefore = AnyDocumentOpen();
     QString cause;
-    std::optional<DecodedTextFile> file = ReadDocumentText(path, cause);
+    std::optional<DocumentContent> file = ReadDocumentContent(path, cause);
     if (!file) {
         ShowOpenError(path, cause);
         return nullptr;
     }
-    WarnOfLargeDocument(file->text);
+    WarnOfLargeDocument(file->length());
     bool made = false;
     // Putting a huge text in runs events; the pointer is checked after it.
     const QPointer<DocumentWindow> window = ReceivingWindow(path, anyOpenBefore, made);
     if (!window)
         return nullptr;
     window->setCaption(path);
-    window->format = file->format;
+    window->format = file->format();
     // Maximised before the text goes in, so its lines are laid out once, at their width.
     if (made && !anyOpenBefore)
         window->subWindow()->showMaximized();
-    PutDocumentText(window, file->text);
+    PutDocumentContent(window, *file);
     file.reset();
     if (!window)
         return nullptr;
     window->state().Dirty = false;
     return window;
+}
+
+void SetLargeFileReading(qsizetype threshold, qsizetype piece) {
+    g_largeFileBytes = threshold;
+    g_largeFilePiece = std::max<qsizetype>(piece, 1);
 }
 
 DocumentWindow *OpenFileForEditing(const QString &path) {

@@ -159,34 +159,57 @@ void RichTextBox::Private::onCursorMoved() {
     emit q->SelChange();
 }
 
-void RichTextBox::Private::load(const StyledText &styled) {
-    QTextDocument *doc = q->document();
+void RichTextBox::Private::load(StyledText &&styled) {
     // The wrap mode is chosen before the text is laid out: changing it afterwards lays
     // every line out again, and one very long line at word boundaries may never finish.
-    chooseWrapMode(styled.text);
-    loading = true;
-    doc->setUndoRedoEnabled(false);
-    if (styled.text.size() <= chunkedLoadSize)
-        q->setPlainText(styled.text);
-    else
-        loadInChunks(styled.text);
-    doc->setUndoRedoEnabled(true);
-    loading = false;
+    chooseWrapMode(LongestLine(styled.text));
+    fillDocument([&] {
+        if (styled.text.size() <= chunkedLoadSize) {
+            q->setPlainText(styled.text);
+            return;
+        }
+        qsizetype from = 0;
+        loadInPieces([&] {
+            // Whole lines of about loadChunk characters.
+            const QString &text = styled.text;
+            if (from >= text.size())
+                return QString();
+            qsizetype to = std::min(text.size(), from + loadChunk);
+            const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to);
+            to = lineEnd < 0 ? text.size() : lineEnd + 1;
+            QString piece = text.sliced(from, to - from);
+            from = to;
+            return piece;
+        });
+    });
+    // The document holds the text now: a huge one is let go of before its colours are made.
+    styled.text = QString();
     colors.reset(q->TextLength(), 0);
+    styled.colors.resize(std::min<std::size_t>(styled.colors.size(), colors.size()));
     if (!styled.colors.empty() && !styled.palette.empty()) {
         const std::vector<ColorBuffer::Index> mapped = mapColors(styled);
         colors.write(0, mapped.data(), static_cast<int>(mapped.size()));
     }
+    finishLoad();
+}
+
+void RichTextBox::Private::fillDocument(const std::function<void()> &put) {
+    QTextDocument *doc = q->document();
+    loading = true;
+    doc->setUndoRedoEnabled(false);
+    put();
+    doc->setUndoRedoEnabled(true);
+    loading = false;
+}
+
+void RichTextBox::Private::finishLoad() {
     pendingColor = -1;
     painter.invalidateAll();
     q->viewport()->update();
     emit q->Change();
 }
 
-void RichTextBox::Private::chooseWrapMode(const QString &text) {
-    // Qt's search for a word boundary makes laying out one very long line take time that
-    // grows with the square of its length (a 300,000-character line takes seconds). A text
-    // with such a line wraps anywhere instead, which is linear.
+qsizetype RichTextBox::Private::LongestLine(const QString &text) {
     qsizetype longest = 0;
     for (qsizetype start = 0; start <= text.size();) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -195,8 +218,15 @@ void RichTextBox::Private::chooseWrapMode(const QString &text) {
         longest = std::max(longest, end - start);
         start = end + 1;
     }
-    q->setWordWrapMode(longest > kLongLine ? QTextOption::WrapAnywhere
-                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return longest;
+}
+
+void RichTextBox::Private::chooseWrapMode(qsizetype longestLine) {
+    // Qt's search for a word boundary makes laying out one very long line take time that
+    // grows with the square of its length (a 300,000-character line takes seconds). A text
+    // with such a line wraps anywhere instead, which is linear.
+    q->setWordWrapMode(longestLine > kLongLine ? QTextOption::WrapAnywhere
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void RichTextBox::Private::keepShapingOf(QTextBlock first, int count) {
@@ -225,20 +255,15 @@ void RichTextBox::Private::keepShapingOf(QTextBlock first, int count) {
     shapedBlocks.swap(inView);
 }
 
-void RichTextBox::Private::loadInChunks(const QString &text) {
+void RichTextBox::Private::loadInPieces(const std::function<QString()> &nextPiece) {
     // A very large text goes in piece by piece, whole lines at a time, and the window
     // keeps repainting in between, so that the editor never seems to hang while it loads.
     const BusyScope busy; // the events run below must not close this box's window
     q->setPlainText(QString());
     QTextCursor cursor(q->document());
-    qsizetype from = 0;
-    while (from < text.size()) {
-        qsizetype to = std::min(text.size(), from + loadChunk);
-        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to);
-        to = lineEnd < 0 ? text.size() : lineEnd + 1;
+    for (QString piece = nextPiece(); !piece.isEmpty(); piece = nextPiece()) {
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QStringView(text).mid(from, to - from).toString());
-        from = to;
+        cursor.insertText(ToBoxText(std::move(piece)));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     q->moveCursor(QTextCursor::Start);
@@ -249,7 +274,8 @@ std::vector<ColorBuffer::Index> RichTextBox::Private::mapColors(const StyledText
     table.reserve(styled.palette.size());
     for (const RtfColor &c : styled.palette)
         table.push_back(palette.indexOf(c));
-    std::vector<ColorBuffer::Index> out(styled.text.size(), 0);
+    std::vector<ColorBuffer::Index> out(
+        std::max<std::size_t>(std::size_t(styled.text.size()), styled.colors.size()), 0);
     const std::size_t n = std::min(out.size(), styled.colors.size());
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t c = styled.colors[i];
@@ -307,10 +333,10 @@ QString RichTextBox::Text() const {
     return WithLineBreaks(d->rawText(0, TextLength()), NewLine);
 }
 
-void RichTextBox::SetText(const QString &text) {
+void RichTextBox::SetText(QString text) {
     StyledText styled;
-    styled.text = ToBoxText(text);
-    d->load(styled);
+    styled.text = ToBoxText(std::move(text));
+    d->load(std::move(styled));
 }
 
 QString RichTextBox::TextRTF() const {
@@ -320,7 +346,15 @@ QString RichTextBox::TextRTF() const {
 void RichTextBox::SetTextRTF(const QString &rtf) {
     StyledText styled = ReadRtf(rtf);
     ToBoxText(styled);
-    d->load(styled);
+    d->load(std::move(styled));
+}
+
+void RichTextBox::SetTextInPieces(qsizetype longestLine,
+                                  const std::function<QString()> &nextPiece) {
+    d->chooseWrapMode(longestLine);
+    d->fillDocument([&] { d->loadInPieces(nextPiece); });
+    d->colors.reset(TextLength(), 0);
+    d->finishLoad();
 }
 
 int RichTextBox::SelStart() const {

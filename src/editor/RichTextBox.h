@@ -56,7 +56,12 @@ public:
     static void SetPieceLoading(qsizetype threshold, qsizetype piece);
 
     QString Text() const;
-    void SetText(const QString &text);
+    // Given with std::move, the text is let go of as soon as the box holds it.
+    void SetText(QString text);
+    // The whole text from pieces of whole lines taken until one is empty, put in with the
+    // event loop running between them; no piece is held after it is in. longestLine: the
+    // most characters between two line breaks, which chooses the wrap mode first.
+    void SetTextInPieces(qsizetype longestLine, const std::function<QString()> &nextPiece);
     QString TextRTF() const;
     void SetTextRTF(const QString &rtf);
 

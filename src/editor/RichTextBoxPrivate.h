@@ -6,6 +6,7 @@
 #include "editor/RichTextBox.h"
 
 #include <QTextBlock>
+#include <functional>
 #include <vector>
 
 namespace tarvane {
@@ -21,7 +22,7 @@ struct RichTextBox::Private {
     void onCursorMoved();
 
     // Replaces the whole content without undo history; colours from styled.
-    void load(const StyledText &styled);
+    void load(StyledText &&styled);
     // The indices of this box for the colours of styled.
     std::vector<ColorBuffer::Index> mapColors(const StyledText &styled);
     void setColors(int first, const std::vector<ColorBuffer::Index> &colors);
@@ -39,10 +40,16 @@ struct RichTextBox::Private {
     // Texts longer than chunkedLoadSize are loaded in pieces of loadChunk characters.
     static inline qsizetype chunkedLoadSize = 16 * 1024 * 1024;
     static inline qsizetype loadChunk = 2 * 1024 * 1024;
-    void loadInChunks(const QString &text);
+    // Puts the pieces after one another (whole lines each), the event loop running between.
+    void loadInPieces(const std::function<QString()> &nextPiece);
+    // Runs put, which fills the document, as a load: no undo step, no colour bookkeeping.
+    void fillDocument(const std::function<void()> &put);
+    // After a load: fresh colours painted, Change signalled.
+    void finishLoad();
     // Lines longer than this make the box wrap anywhere rather than at word boundaries.
     static constexpr qsizetype kLongLine = 20000;
-    void chooseWrapMode(const QString &text);
+    static qsizetype LongestLine(const QString &text);
+    void chooseWrapMode(qsizetype longestLine);
     // Qt shapes a line's text again for every paint and for every caret position it looks
     // up, and a coloured line is shaped in many pieces. The lines in view keep their
     // shaping until they leave the view; then it is dropped, so memory stays that of a view.

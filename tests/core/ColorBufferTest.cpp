@@ -47,6 +47,12 @@ TEST(ColorBufferTest, RandomEditsMatchAPlainVector) {
         // Positions stray a little past both ends to exercise the clamping.
         const int pos = upTo(size + 4) - 2;
         const auto c = static_cast<ColorBuffer::Index>(upTo(255));
+        if (upTo(300) == 0) { // a new text now and then: the buffer starts over
+            const int newSize = upTo(5000);
+            buffer.reset(newSize, c);
+            model.assign(newSize, c);
+            continue;
+        }
         switch (upTo(4)) {
         case 0:
         case 1: { // edits are the common case; large ones now and then make the gap grow

@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 #include "support/TextFileFixtures.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -153,6 +154,78 @@ TEST(TextFile, EveryWindows1252ByteHasItsOwnCharacter) {
     EXPECT_EQ(Windows1252Char(0x80), u'€');
     EXPECT_EQ(Windows1252Char(0x9F), u'Ÿ');
     EXPECT_EQ(Windows1252Char(0x8D), u'\u008D');
+}
+
+// The text of a file made piece by piece, pieces of about pieceBytes.
+std::optional<DecodedTextFile> DecodeInPieces(const QByteArray &bytes, qsizetype pieceBytes) {
+    const std::optional<TextFileScan> scan = ScanTextFile(bytes);
+    if (!scan)
+        return std::nullopt;
+    DecodedTextFile decoded;
+    decoded.format = scan->format;
+    decoded.lineEnds = scan->lineEnds;
+    for (qsizetype from = scan->bodyStart; from < bytes.size();) {
+        const qsizetype to = TextPieceEnd(bytes, from, pieceBytes);
+        EXPECT_GT(to, from);
+        decoded.text += DecodeTextPiece(bytes, from, to, *scan);
+        from = to;
+    }
+    EXPECT_EQ(decoded.text.size(), scan->length);
+    qsizetype longest = 0;
+    for (const QStringView line : QStringView(decoded.text).split(u'\n'))
+        longest = std::max(longest, line.size());
+    EXPECT_EQ(longest, scan->longestLine);
+    return decoded;
+}
+
+void ExpectSameDecoding(const QByteArray &bytes, qsizetype pieceBytes) {
+    const std::optional<DecodedTextFile> whole = DecodeTextFile(bytes);
+    const std::optional<DecodedTextFile> pieces = DecodeInPieces(bytes, pieceBytes);
+    ASSERT_EQ(whole.has_value(), pieces.has_value()) << bytes.toHex().toStdString();
+    if (!whole)
+        return;
+    EXPECT_EQ(whole->text, pieces->text) << bytes.toHex().toStdString() << " " << pieceBytes;
+    EXPECT_EQ(whole->format, pieces->format) << bytes.toHex().toStdString();
+    EXPECT_EQ(whole->lineEnds.crLf, pieces->lineEnds.crLf);
+    EXPECT_EQ(whole->lineEnds.lf, pieces->lineEnds.lf);
+    EXPECT_EQ(whole->lineEnds.cr, pieces->lineEnds.cr);
+}
+
+TEST(TextFile, PiecesOfAFileAreTogetherItsWholeText) {
+    for (const test::RoundTrip &c : test::RoundTrips()) {
+        SCOPED_TRACE(c.name);
+        for (qsizetype piece : {1, 2, 3, 7, 64 * 1024})
+            ExpectSameDecoding(c.bytes, piece);
+    }
+    // Random bytes of what matters: line ends, multi-byte and broken sequences, marks.
+    static const char *parts[] = {"a",
+                                  "\r",
+                                  "\n",
+                                  "\r\n",
+                                  "\xC3\xA9",
+                                  "\xE2\x82\xAC",
+                                  "\xF0\x9F\x98\x80",
+                                  "\xEF\xBB\xBF",
+                                  "\x80",
+                                  "\xC3",
+                                  "\xE2\x82",
+                                  "\xED\xA0\x80",
+                                  "\xFF",
+                                  "<p>",
+                                  " "};
+    QRandomGenerator random(1216);
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray bytes;
+        const int count = random.bounded(30);
+        // Mostly valid UTF-8, now and then a broken byte.
+        const int partCount = random.bounded(4) == 0 ? int(std::size(parts)) : 7;
+        for (int i = 0; i < count; ++i)
+            bytes += parts[random.bounded(partCount)];
+        if (random.bounded(10) == 0)
+            bytes.prepend("\xEF\xBB\xBF");
+        ExpectSameDecoding(bytes, 1 + random.bounded(9));
+    }
+    ExpectSameDecoding(QByteArray("a\0b"), 1);
 }
 
 TEST(TextFile, DataWithANulByteIsNotText) {

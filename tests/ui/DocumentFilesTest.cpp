@@ -4,10 +4,8 @@
 #include "FrameFixture.h"
 
 #include "core/AppInfo.h"
-#include "editor/ColoringState.h"
-#include "platform/CommonHelpers.h"
-#include "platform/WarningDialog.h"
 #include "core/TextHelpers.h"
+#include "editor/ColoringState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
@@ -15,6 +13,8 @@
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
+#include "platform/CommonHelpers.h"
+#include "platform/WarningDialog.h"
 #include "support/TextFileFixtures.h"
 
 #include <QAction>
@@ -329,24 +329,30 @@ TEST_F(DocumentFiles, TheFileSizeWarningComesBeforeTheWindowAbove30000Characters
 TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
     StartFrame();
     int n = 0;
-    for (const RoundTrip &c : RoundTrips()) {
-        SCOPED_TRACE(c.name);
-        if (c.bytes.isEmpty())
-            continue;
-        const QString path = MakeFile(QStringLiteral("file%1.html").arg(++n), c.bytes);
-        DocumentWindow *window = LoadDocument(path);
-        ASSERT_NE(window, nullptr);
-        window->state().Dirty = true;
-        ASSERT_TRUE(SaveDocument(window));
-        EXPECT_EQ(ReadBytes(path), c.bytes);
+    // As every file is read, and as a large file is: its text made in pieces.
+    for (const bool inPieces : {false, true})
+        for (const RoundTrip &c : RoundTrips()) {
+            SCOPED_TRACE(std::string(c.name) + (inPieces ? " in pieces" : ""));
+            // Pieces of 3 bytes, or of 64 KB for the megabyte line (no line break to end them).
+            const qsizetype piece = c.bytes.size() > 4096 ? 64 * 1024 : 3;
+            SetLargeFileReading(inPieces ? 1 : 8 * 1024 * 1024, inPieces ? piece : 4 * 1024 * 1024);
+            if (c.bytes.isEmpty())
+                continue;
+            const QString path = MakeFile(QStringLiteral("file%1.html").arg(++n), c.bytes);
+            DocumentWindow *window = LoadDocument(path);
+            ASSERT_NE(window, nullptr);
+            window->state().Dirty = true;
+            ASSERT_TRUE(SaveDocument(window));
+            EXPECT_EQ(ReadBytes(path), c.bytes);
 
-        const QString copy = TempPath(QStringLiteral("copy%1.htm").arg(n));
-        dialogs.saveResults.enqueue(copy);
-        ASSERT_TRUE(SaveDocumentAs(window));
-        EXPECT_EQ(ReadBytes(copy), c.bytes);
-        EXPECT_EQ(window->caption(), copy);
-        window->closeConfirmed();
-    }
+            const QString copy = TempPath(QStringLiteral("copy%1.htm").arg(n));
+            dialogs.saveResults.enqueue(copy);
+            ASSERT_TRUE(SaveDocumentAs(window));
+            EXPECT_EQ(ReadBytes(copy), c.bytes);
+            EXPECT_EQ(window->caption(), copy);
+            window->closeConfirmed();
+        }
+    SetLargeFileReading(8 * 1024 * 1024, 4 * 1024 * 1024);
     EXPECT_FALSE(messages.AnyUnexpected());
 }
 
