@@ -34,7 +34,8 @@
 #   WARMUP=1        uncounted rounds before them
 #   PROGRAMS="..."  the programs, separated by spaces
 #   TIMEOUT=300     seconds a program may take to become idle; one that does not is
-#                   reported as never idle and not started again
+#                   reported as never idle, with its use over its last 5 to 10 s, and
+#                   not started again
 #   BUILD_DIR=...   the build folder (default: build-bench beside this folder)
 #   OUT=...         folder for the per-round figures (runs.tsv), the table (summary.txt),
 #                   the programs' output and, when ImageMagick's import is there, a
@@ -223,11 +224,14 @@ stop_program() {
 # --- One run. -----------------------------------------------------------------------------
 # Sets STATUS (idle; timeout: never idle; ended: the program ended by itself), CPU_TICKS up
 # to the last rise, PEAK_KB, IDLE_TICKS over IDLE_US microseconds, and WALL_MS from the
-# start to the last rise.
+# start to the last rise. After a timeout IDLE_TICKS and IDLE_US are the use over the last
+# 5 to 10 s, which tells a program still busy opening from one that keeps a core busy
+# forever (a blinking caret that lays out a long line each time, say).
 measure() { # name log [screenshot]
     local name=$1 log=$2 shot=${3:-} t0 last=-1 last_rise shown=0 c0 i0
+    local mark_t mark_cpu=0 prev_t prev_cpu=0 # two marks 5 s apart, for the use at a timeout
     start_program "$name" "$log"
-    now_us; t0=$NOW; last_rise=$NOW
+    now_us; t0=$NOW; last_rise=$NOW; mark_t=$NOW; prev_t=$NOW
     # xdotool waits by itself for a visible window with the process's _NET_WM_PID.
     xdotool search --sync --onlyvisible --pid "$prog_pid" >"$work/window" 2>/dev/null &
     win_pid=$!
@@ -257,12 +261,16 @@ measure() { # name log [screenshot]
             STATUS=timeout
             break
         fi
+        if [ $(( NOW - mark_t )) -ge 5000000 ]; then
+            prev_t=$mark_t prev_cpu=$mark_cpu mark_t=$NOW mark_cpu=$CPU
+        fi
         pause $POLL_S
     done
     CPU_TICKS=$(( last < 0 ? 0 : last ))
     WALL_MS=$(( (last_rise - t0) / 1000 ))
     IDLE_TICKS=0 IDLE_US=0 PEAK_KB=0
     [ $STATUS = ended ] || { status_kb "$prog_pid" VmHWM:; PEAK_KB=$KB; }
+    [ $STATUS = timeout ] && IDLE_TICKS=$(( CPU - prev_cpu )) IDLE_US=$(( NOW - prev_t ))
     if [ $STATUS = idle ]; then
         now_us; i0=$NOW
         if cpu_ticks "$prog_pid" && c0=$CPU && pause $IDLE_WATCH_S && cpu_ticks "$prog_pid"; then
@@ -301,11 +309,15 @@ for (( round = 1 - WARMUP; round <= ROUNDS; round++ )); do
         status=$STATUS
         line=$(awk -v r="$round" -v n="$name" -v s="$STATUS" -v c="$CPU_TICKS" -v h="$PEAK_KB" \
                    -v it="$IDLE_TICKS" -v iu="$IDLE_US" -v w="$WALL_MS" -v tk="$ticks_per_s" 'BEGIN {
-            idle = (s == "idle" && iu > 0) ? sprintf("%.1f", 100 * it / tk / (iu / 1e6)) : "-"
+            idle = (s != "ended" && iu > 0) ? sprintf("%.1f", 100 * it / tk / (iu / 1e6)) : "-"
             printf "%s\t%s\t%s\t%.2f\t%.1f\t%s\t%.2f", r, n, s, c / tk, h / 1024, idle, w / 1000 }')
-        printf '%-8s %-14s %-8s cpu %6s s  peak %7s MB  idle %5s %%  (%s s to the last rise)\n' \
-            "$label" "$name" $(echo "$line" | cut -f3-7)
-        echo "$line" >>"$runs" # the table leaves the uncounted rounds (0 and below) out
+        echo "$line" | awk -F'\t' -v l="$label" '{
+            printf "%-8s %-14s %-8s cpu %6s s  peak %7s MB  ", l, $2, $3, $4, $5
+            if ($3 == "timeout") printf "busy %5s %% over the last 5-10 s\n", $6
+            else printf "idle %5s %%  (%s s to the last rise)\n", $6, $7 }'
+        # idle_pct of a timed-out run: its use over the last 5 to 10 s before the timeout.
+        # The table leaves the uncounted rounds (0 and below) out.
+        echo "$line" >>"$runs"
         if [ "$status" != idle ]; then
             given_up[$name]=1
             [ "$status" = ended ] && status="ended by itself with exit code $EXIT_CODE"
@@ -329,10 +341,12 @@ function stats(list,   n, a, i, j, t, med) {
 function why(p) {
     return (bad[p] == "timeout" ? "never idle within " timeout " s" : "ended by itself") \
         (badround[p] > 0 ? " in round " badround[p] : " in the uncounted round") \
+        (bad[p] == "timeout" ? ", still using " busy[p] "% of a core" : "") \
         (skipped[p] ? "; not started again" : "")
 }
 NR > 1 {
     if ($3 == "skipped") { skipped[$2]++; next }
+    if ($3 == "timeout") busy[$2] = $6
     if ($1 <= 0) { if ($3 != "idle") { bad[$2] = $3; badround[$2] = $1 }; next }
     runs[$2]++
     if ($3 == "idle") { ok[$2]++; cpu[$2] = cpu[$2] " " $4; mem[$2] = mem[$2] " " $5; idl[$2] = idl[$2] " " $6 }
