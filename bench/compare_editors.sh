@@ -36,6 +36,10 @@
 #   TIMEOUT=300     seconds a program may take to become idle; one that does not is
 #                   reported as never idle, with its use over its last 5 to 10 s, and
 #                   not started again
+#   IDLE_BELOW=0    per cent of a core a program may still use and count as idle: with
+#                   5, idle means no more than 5% of a core over the last 1.5 s (for a
+#                   caret that costs something at each blink); cpu_s is then the time
+#                   used up to the start of that stretch. 0: no rise at all.
 #   BUILD_DIR=...   the build folder (default: build-bench beside this folder)
 #   OUT=...         folder for the per-round figures (runs.tsv), the table (summary.txt),
 #                   the programs' output and, when ImageMagick's import is there, a
@@ -55,16 +59,19 @@ repo=$(dirname "$here")
 ROUNDS=${ROUNDS:-10}
 WARMUP=${WARMUP:-1}
 TIMEOUT=${TIMEOUT:-300}
+IDLE_BELOW=${IDLE_BELOW:-0}
 BUILD_DIR=${BUILD_DIR:-$repo/build-bench}
 POLL_S=0.05        # how often /proc is read
-QUIET_MS=1500      # no rise of the processor time for this long: idle
+QUIET_MS=1500      # no rise of the processor time (or none above IDLE_BELOW) this long: idle
 IDLE_WATCH_S=5     # how long idle use is watched
 
 die() { echo "compare_editors: $*" >&2; exit 1; }
 
 [ $# -eq 1 ] || die "usage: [ROUNDS=n] [PROGRAMS=\"bare editor ...\"] $0 page.html"
 page=$(realpath -e "$1" 2>/dev/null) || die "no such page: $1"
-case $ROUNDS$WARMUP$TIMEOUT in *[!0-9]*) die "ROUNDS, WARMUP and TIMEOUT are whole numbers";; esac
+case $ROUNDS$WARMUP$TIMEOUT$IDLE_BELOW in
+    *[!0-9]*) die "ROUNDS, WARMUP, TIMEOUT and IDLE_BELOW are whole numbers";;
+esac
 [ "$ROUNDS" -ge 1 ] || die "ROUNDS must be at least 1"
 command -v xdotool >/dev/null || die "xdotool is missing (apt-get install xdotool)"
 
@@ -230,6 +237,11 @@ stop_program() {
 measure() { # name log [screenshot]
     local name=$1 log=$2 shot=${3:-} t0 last=-1 last_rise shown=0 c0 i0
     local mark_t mark_cpu=0 prev_t prev_cpu=0 # two marks 5 s apart, for the use at a timeout
+    # The polls of the last 1.5 s and the one just before: time, processor time and time of
+    # the last rise at each. head is the newest at least 1.5 s old, where the stretch that
+    # the idle test looks at begins.
+    local -a ts=() cs=() rs=()
+    local n=0 head=0
     start_program "$name" "$log"
     now_us; t0=$NOW; last_rise=$NOW; mark_t=$NOW; prev_t=$NOW
     # xdotool waits by itself for a visible window with the process's _NET_WM_PID.
@@ -243,6 +255,12 @@ measure() { # name log [screenshot]
             last=$CPU
             last_rise=$NOW
         fi
+        ts[n]=$NOW cs[n]=$CPU rs[n]=$last_rise
+        n=$(( n + 1 ))
+        while [ $(( head + 1 )) -lt $n ] && [ $(( NOW - ts[head + 1] )) -ge $(( QUIET_MS * 1000 )) ]; do
+            unset "ts[$head]" "cs[$head]" "rs[$head]"
+            head=$(( head + 1 ))
+        done
         if [ $shown = 0 ] && ! kill -0 "$win_pid" 2>/dev/null; then
             wait "$win_pid" 2>/dev/null
             if [ -s "$work/window" ]; then
@@ -253,8 +271,12 @@ measure() { # name log [screenshot]
                 win_pid=$!
             fi
         fi
-        if [ $shown = 1 ] && [ $(( (NOW - last_rise) / 1000 )) -ge $QUIET_MS ]; then
+        # Idle: over the last 1.5 s or more the processor time rose by no more than
+        # IDLE_BELOW per cent of a core allows (by nothing at all with 0).
+        if [ $shown = 1 ] && [ $(( NOW - ts[head] )) -ge $(( QUIET_MS * 1000 )) ] &&
+           [ $(( (CPU - cs[head]) * 100000000 )) -le $(( IDLE_BELOW * ticks_per_s * (NOW - ts[head]) )) ]; then
             STATUS=idle
+            last=${cs[head]} last_rise=${rs[head]} # up to where the stretch begins
             break
         fi
         if [ $(( (NOW - t0) / 1000000 )) -ge "$TIMEOUT" ]; then
@@ -292,6 +314,11 @@ runs=$OUT/runs.tsv
 printf 'round\tprogram\tstatus\tcpu_s\tpeak_MB\tidle_pct\twall_to_idle_s\n' >"$runs"
 echo "page: $page ($(stat -c %s "$page") bytes)"
 echo "programs: ${programs[*]}; $ROUNDS rounds (+$WARMUP uncounted), timeout ${TIMEOUT} s"
+if [ "$IDLE_BELOW" = 0 ]; then
+    echo "idle: window mapped, no rise of the processor time for $QUIET_MS ms"
+else
+    echo "idle: window mapped, below $IDLE_BELOW% of a core for $QUIET_MS ms"
+fi
 echo "display: $DISPLAY $(xdotool getdisplaygeometry); load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "figures and program output: $OUT"
 echo
