@@ -197,6 +197,45 @@ TEST_F(FindChange, ChangeAllKeepsTheColoursAroundAndMakesReplacementsBlack) {
     EXPECT_EQ(ColourShape(), "TTT..TTTT...");
 }
 
+// The text and colour shape (as ColourShape) that changing every `find` to `change` leaves:
+// the hits from the left, each one black.
+std::pair<QString, QString> Changed(const QString &text, const QString &shape, const QString &find,
+                                    const QString &change) {
+    QString outText;
+    QString outShape;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, from)) {
+        outText += text.mid(from, at - from) + change;
+        outShape += shape.mid(from, at - from) + QString(change.size(), u'.');
+        from = at + find.size();
+    }
+    return {outText + text.mid(from), outShape + shape.mid(from)};
+}
+
+TEST_F(FindChange, ChangeAllKeepsTheColoursOfThousandsOfTags) {
+    SetColoredView(true);
+    QString text;
+    for (int i = 0; i < 6000; ++i)
+        text += i % 3 ? "<p>cat</p>\n" : "<p>dog</p> cat\n";
+    FindDialog *dialog = Open(text);
+    QString shape(text.size(), u'.');
+    std::vector<TextRange> tags;
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        const int end = int(text.indexOf(u'>', at)) + 1;
+        tags.push_back({int(at), end - int(at)});
+        shape.replace(at, end - at, QString(end - at, u'T'));
+    }
+    box->ColorRanges(tags, TagColour());
+    const auto [expectedText, expectedShape] = Changed(text, shape, "cat", "lion");
+    dialog->txtFind()->setText("cat");
+    dialog->txtChange()->setText("lion");
+    dialog->cmdChangeAll()->click();
+    EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), expectedText);
+    EXPECT_EQ(ColourShape(), expectedShape);
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text, "\"cat\" was changed to \"lion\" 6000 times!");
+}
+
 TEST_F(FindChange, EachClickActsOnTheActiveWindow) {
     FindDialog *dialog = Open("first a");
     DocumentWindow *second = NewDocument();
