@@ -21,6 +21,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstring>
+
 namespace tarvane {
 
 namespace {
@@ -52,26 +55,66 @@ QString SearchableText(RichTextBox *box) {
     return box->document()->toRawText().left(box->TextLength());
 }
 
-// The replacement of [first, first + length) of a document: its text and colours, the
-// hits changed to the change text in black.
-StyledText ChangedSpan(const StyledText &doc, const std::vector<qsizetype> &hits,
-                       qsizetype findLength, const QString &change) {
+// Makes `doc` the replacement of its span from the first hit to the end of the last: its
+// text and colours with the hits changed to the change text in black. The work is done in
+// doc's own buffers, so that a large document is not copied again.
+void MakeChangedSpan(StyledText &doc, const std::vector<qsizetype> &hits, qsizetype findLength,
+                     const QString &change) {
     const qsizetype first = hits.front();
     const qsizetype end = hits.back() + findLength;
-    StyledText out;
-    out.palette = doc.palette;
-    const qsizetype size = end - first + qsizetype(hits.size()) * (change.size() - findLength);
-    out.text.reserve(size);
-    out.colors.reserve(size);
-    qsizetype from = first;
-    for (const qsizetype hit : hits) {
-        out.text.append(QStringView(doc.text).sliced(from, hit - from));
-        out.colors.insert(out.colors.end(), doc.colors.begin() + from, doc.colors.begin() + hit);
-        out.text.append(change);
-        out.colors.insert(out.colors.end(), change.size(), 0);
-        from = hit + findLength;
+    const qsizetype changeLength = change.size();
+    const qsizetype oldSize = end - first;
+    const qsizetype newSize = oldSize + qsizetype(hits.size()) * (changeLength - findLength);
+    // The span alone, at the start of the buffers, with room for a longer result.
+    doc.text.truncate(end);
+    doc.text.remove(0, first);
+    doc.colors.resize(std::size_t(end));
+    doc.colors.erase(doc.colors.begin(), doc.colors.begin() + first);
+    if (newSize > oldSize) {
+        doc.text.resize(newSize);
+        doc.colors.resize(std::size_t(newSize));
     }
-    return out;
+    QChar *text = doc.text.data();
+    std::uint8_t *colors = doc.colors.data();
+    const auto move = [&](qsizetype from, qsizetype to, qsizetype length) {
+        if (from == to || length <= 0)
+            return;
+        std::memmove(text + to, text + from, std::size_t(length) * sizeof(QChar));
+        std::memmove(colors + to, colors + from, std::size_t(length));
+    };
+    const auto put = [&](qsizetype at) {
+        std::copy(change.cbegin(), change.cend(), text + at);
+        std::fill_n(colors + at, changeLength, std::uint8_t(0));
+    };
+    if (changeLength <= findLength) {
+        // The text between the hits moves left (or stays): front to back.
+        qsizetype from = 0;
+        qsizetype to = 0;
+        for (const qsizetype hit : hits) {
+            const qsizetype at = hit - first;
+            move(from, to, at - from);
+            to += at - from;
+            put(to);
+            to += changeLength;
+            from = at + findLength;
+        }
+    } else {
+        // It moves right: back to front.
+        qsizetype from = oldSize;
+        qsizetype to = newSize;
+        for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
+            const qsizetype after = *hit - first + findLength;
+            to -= from - after;
+            move(after, to, from - after);
+            to -= changeLength;
+            put(to);
+            from = *hit - first;
+        }
+    }
+    if (newSize < oldSize) {
+        doc.text.truncate(newSize);
+        doc.colors.resize(std::size_t(newSize));
+    }
 }
 
 } // namespace
@@ -190,7 +233,7 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
                                     const QString &changeText, bool matchCase, bool wholeWord) {
     if (!box)
         return 0;
-    const StyledText doc = box->Styled(0, box->TextLength());
+    StyledText doc = box->Styled(0, box->TextLength());
     const std::vector<qsizetype> hits =
         ReplacementHits(doc.text, findText, changeText, {matchCase, wholeWord});
     const QString title = AppTitle + QStringLiteral(" Find/Change");
@@ -204,9 +247,11 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
     // One replacement of the changed span: one undo step, however many hits.
     const int first = static_cast<int>(hits.front());
     const int end = static_cast<int>(hits.back() + findText.size());
-    const StyledText span = ChangedSpan(doc, hits, findText.size(), changeText);
+    StyledText &span = doc;
+    MakeChangedSpan(span, hits, findText.size(), changeText);
     box->SetSelection(first, end - first);
     box->SetSelText(span.text);
+    span.text.clear(); // the box holds its own copy: only the colours are still needed
     ApplyStyledColors(box, first, span);
     const int n = static_cast<int>(hits.size());
     Inform(QStringLiteral("\"") + findText + QStringLiteral("\" was changed to \"") + changeText +

@@ -212,6 +212,37 @@ std::pair<QString, QString> Changed(const QString &text, const QString &shape, c
     return {outText + text.mid(from), outShape + shape.mid(from)};
 }
 
+TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColourWhateverTheChangesLength) {
+    SetColoredView(true);
+    // Hits at the very start and end, several on a line, on lines of their own, between
+    // runs of three colours; the change shorter, as long and longer than what it replaces.
+    const QString text = "span<span>x</span>\n\n<b>spanspan</b> a span\nspan\n<i>x</i>span";
+    for (const QString change : {"p", "SPAN", "strong"}) {
+        SCOPED_TRACE(change.toStdString());
+        FindDialog *dialog = Open(text);
+        QString shape(text.size(), u'.');
+        for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+            const int end = int(text.indexOf(u'>', at)) + 1;
+            ColourAsTag(int(at), end - int(at));
+            shape.replace(at, end - at, QString(end - at, u'T'));
+        }
+        box->ColorRanges({{12, 3}}, Qt::red); // "/sp" of the first "</span>"
+        shape.replace(12, 3, "???");
+        const auto [expectedText, expectedShape] = Changed(text, shape, "span", change);
+        dialog->txtFind()->setText("span");
+        dialog->txtChange()->setText(change);
+        dialog->chkCase()->setChecked(true);
+        dialog->cmdChangeAll()->click();
+        EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), expectedText);
+        EXPECT_EQ(ColourShape(), expectedShape);
+        EXPECT_EQ(box->SelStart(), expectedText.lastIndexOf(change) + change.size());
+        EXPECT_EQ(box->SelLength(), 0);
+        box->undo();
+        EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), text);
+        delete dialog;
+    }
+}
+
 TEST_F(FindChange, ChangeAllKeepsTheColoursOfThousandsOfTags) {
     SetColoredView(true);
     QString text;
