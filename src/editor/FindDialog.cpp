@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -115,6 +116,84 @@ void MakeChangedSpan(StyledText &doc, const std::vector<qsizetype> &hits, qsizet
         doc.text.truncate(newSize);
         doc.colors.resize(std::size_t(newSize));
     }
+}
+
+bool HasLineBreak(QStringView text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// The characters of text that the box's document holds as stand-ins (see RichTextBox.h),
+// each with its stand-in, and the lowest of them.
+struct StandIn {
+    char16_t character;
+    char16_t standIn;
+};
+struct StandIns {
+    std::vector<StandIn> pairs;
+    char16_t lowest = 0xFFFF;
+};
+const StandIns &DocumentStandIns() {
+    static const StandIns standIns = [] {
+        StandIns found;
+        for (char16_t c = 0xDC00; c <= 0xDFFF; ++c) { // the stand-ins are lone low surrogates
+            if (TextCharacterOf(c) == c)
+                continue;
+            found.pairs.push_back({TextCharacterOf(c), c});
+            found.lowest = std::min(found.lowest, TextCharacterOf(c));
+        }
+        return found;
+    }();
+    return standIns;
+}
+
+// A line's text as the box's document holds it: the characters it keeps as stand-ins
+// replaced by them.
+QString DocumentText(QStringView text) {
+    const StandIns &standIns = DocumentStandIns();
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < standIns.lowest)
+            continue;
+        for (const StandIn &s : standIns.pairs) {
+            if (c != s.character)
+                continue;
+            if (out.isNull())
+                out = text.toString();
+            out[i] = QChar(s.standIn);
+        }
+    }
+    return out.isNull() ? text.toString() : out;
+}
+
+// Changes the hits of the box's lines in the document itself, as one undo step: on each line
+// holding hits, the part from its first hit to the end of its last becomes the same part of
+// span (the changed text from the first hit, as MakeChangedSpan makes it). The lines without
+// hits, and the line breaks, are not touched. The caret ends after the last change.
+void ChangeLineByLine(RichTextBox *box, const std::vector<qsizetype> &hits, qsizetype findLength,
+                      qsizetype changeLength, const QString &span) {
+    const qsizetype first = hits.front();
+    const qsizetype growth = changeLength - findLength;
+    // Where hit k starts in span.
+    const auto at = [&](std::size_t k) { return hits[k] - first + qsizetype(k) * growth; };
+    QTextCursor cursor = box->textCursor();
+    cursor.beginEditBlock();
+    for (std::size_t i = 0; i < hits.size();) {
+        std::size_t j = i; // the last hit on the line of hit i
+        while (j + 1 < hits.size() &&
+               !QStringView(span).sliced(at(j) + changeLength, at(j + 1) - at(j) - changeLength)
+                    .contains(u'\n'))
+            ++j;
+        // The lines before are changed already: hit i stands where it stands in span.
+        cursor.setPosition(int(first + at(i)));
+        cursor.setPosition(int(first + at(i) + hits[j] + findLength - hits[i]),
+                           QTextCursor::KeepAnchor);
+        cursor.insertText(
+            DocumentText(QStringView(span).sliced(at(i), at(j) + changeLength - at(i))));
+        i = j + 1;
+    }
+    cursor.endEditBlock();
+    box->setTextCursor(cursor);
 }
 
 } // namespace
@@ -244,13 +323,19 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
                title);
         return 0;
     }
-    // One replacement of the changed span: one undo step, however many hits.
+    // One undo step, however many hits. Only the lines holding hits are changed: replacing
+    // the whole span would take every line of it out of the document and put it back, which
+    // on a large page costs several times as much and grows faster than the page. Texts
+    // with line breaks, which make or join lines, replace the whole span.
     const int first = static_cast<int>(hits.front());
     const int end = static_cast<int>(hits.back() + findText.size());
     StyledText &span = doc;
     MakeChangedSpan(span, hits, findText.size(), changeText);
     box->SetSelection(first, end - first);
-    box->SetSelText(span.text);
+    if (HasLineBreak(findText) || HasLineBreak(changeText))
+        box->SetSelText(span.text);
+    else
+        ChangeLineByLine(box, hits, findText.size(), changeText.size(), span.text);
     span.text.clear(); // the box holds its own copy: only the colours are still needed
     ApplyStyledColors(box, first, span);
     const int n = static_cast<int>(hits.size());

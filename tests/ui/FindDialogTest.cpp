@@ -243,6 +243,37 @@ TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColourWhateverTheChangesLengt
     }
 }
 
+TEST_F(FindChange, ChangeAllFindsAndWritesLineBreaks) {
+    SetColoredView(true);
+    FindDialog *dialog = Open("<a>-b\nc-<d>");
+    ColourAsTag(0, 3);
+    ColourAsTag(8, 3);
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "-", "\n", false, false), 2);
+    EXPECT_EQ(box->Text(), "<a>\r\nb\r\nc\r\n<d>");
+    EXPECT_EQ(ColourShape(), "TTT.....TTT");
+    box->undo();
+    EXPECT_EQ(box->Text(), "<a>-b\r\nc-<d>");
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "b\nc", "x", false, false), 1);
+    EXPECT_EQ(box->Text(), "<a>-x-<d>");
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "-", "\r\n", false, false), 2);
+    EXPECT_EQ(box->Text(), "<a>\r\nx\r\n<d>");
+    EXPECT_EQ(box->TextLength(), 9);
+}
+
+TEST_F(FindChange, ChangeAllKeepsTheCharactersTheDocumentHoldsAsStandIns) {
+    // U+2028, U+2029, U+FDD0 and U+FDD1 stay one character each, in the text around the
+    // hits and in the change text.
+    const QString text = QString("a\u2028b cat \uFDD0\ncat\u2029");
+    FindDialog *dialog = Open(text);
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "cat", QString("\u2029\uFDD1"), false, false), 2);
+    const QString changed = QString("a\u2028b \u2029\uFDD1 \uFDD0\n\u2029\uFDD1\u2029");
+    EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), changed);
+    EXPECT_EQ(box->TextLength(), changed.size());
+    EXPECT_EQ(box->document()->blockCount(), 2);
+    box->undo();
+    EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), text);
+}
+
 TEST_F(FindChange, ChangeAllKeepsTheColoursOfThousandsOfTags) {
     SetColoredView(true);
     QString text;
