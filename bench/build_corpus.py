@@ -8,6 +8,9 @@ files are converted to UTF-8, shuffled with a fixed seed and concatenated; each 
 the first N bytes of that stream, cut back to the last '\\n' <= N.
   page1m.html  ~1 MiB  (only pages <= 512 KiB)
   doc10m.html  ~10 MiB
+  grown-1m.html (page1m.html as it is) and grown-10m.html, grown-50m.html,
+               grown-100m.html (doc10m.html repeated, cut back to the last '\\n' < N):
+               the pages of the growth benchmark, the same kind of HTML at each size
 """
 import glob, hashlib, os, random, sys
 
@@ -66,11 +69,24 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     st = files()
     man = [f"source pages: {len(st)} unique files, {sum(len(b) for _, b in st)} bytes"]
+    made = {}
     for name, n, mp in [("page1m.html", 1 << 20, 512 << 10), ("doc10m.html", 10 << 20, None)]:
         data, used = take(st, n, mp)
+        made[name] = data
         open(os.path.join(OUT, name), "wb").write(data)
         man.append(f"{name}: {len(data)} bytes from {used} pages, "
                    f"{data.count(b'<')} '<', {data.count(b'<!--')} '<!--'")
+    for mib in (1, 10, 50, 100):
+        n = mib << 20
+        if mib == 1:
+            data = made["page1m.html"]
+        else:
+            stream = made["doc10m.html"] * (n // len(made["doc10m.html"]) + 2)
+            data = stream[:stream.rfind(b"\n", 0, n) + 1]
+        name = f"grown-{mib}m.html"
+        open(os.path.join(OUT, name), "wb").write(data)
+        lines = data.count(b"\n")
+        man.append(f"{name}: {len(data)} bytes, {lines} lines, {data.count(b'<')} '<'")
     open(os.path.join(OUT, "MANIFEST.txt"), "w").write("\n".join(man) + "\n")
     print("\n".join(man))
 

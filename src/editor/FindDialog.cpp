@@ -18,8 +18,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
 
 namespace tarvane {
 
@@ -52,26 +56,144 @@ QString SearchableText(RichTextBox *box) {
     return box->document()->toRawText().left(box->TextLength());
 }
 
-// The replacement of [first, first + length) of a document: its text and colours, the
-// hits changed to the change text in black.
-StyledText ChangedSpan(const StyledText &doc, const std::vector<qsizetype> &hits,
-                       qsizetype findLength, const QString &change) {
+// Makes `doc` the replacement of its span from the first hit to the end of the last: its
+// text and colours with the hits changed to the change text in black. The work is done in
+// doc's own buffers, so that a large document is not copied again.
+void MakeChangedSpan(StyledText &doc, const std::vector<qsizetype> &hits, qsizetype findLength,
+                     const QString &change) {
     const qsizetype first = hits.front();
     const qsizetype end = hits.back() + findLength;
-    StyledText out;
-    out.palette = doc.palette;
-    const qsizetype size = end - first + qsizetype(hits.size()) * (change.size() - findLength);
-    out.text.reserve(size);
-    out.colors.reserve(size);
-    qsizetype from = first;
-    for (const qsizetype hit : hits) {
-        out.text.append(QStringView(doc.text).sliced(from, hit - from));
-        out.colors.insert(out.colors.end(), doc.colors.begin() + from, doc.colors.begin() + hit);
-        out.text.append(change);
-        out.colors.insert(out.colors.end(), change.size(), 0);
-        from = hit + findLength;
+    const qsizetype changeLength = change.size();
+    const qsizetype oldSize = end - first;
+    const qsizetype newSize = oldSize + qsizetype(hits.size()) * (changeLength - findLength);
+    // The span alone, at the start of the buffers, with room for a longer result.
+    doc.text.truncate(end);
+    doc.text.remove(0, first);
+    doc.colors.resize(std::size_t(end));
+    doc.colors.erase(doc.colors.begin(), doc.colors.begin() + first);
+    if (newSize > oldSize) {
+        doc.text.resize(newSize);
+        doc.colors.resize(std::size_t(newSize));
     }
-    return out;
+    QChar *text = doc.text.data();
+    std::uint8_t *colors = doc.colors.data();
+    const auto move = [&](qsizetype from, qsizetype to, qsizetype length) {
+        if (from == to || length <= 0)
+            return;
+        std::memmove(text + to, text + from, std::size_t(length) * sizeof(QChar));
+        std::memmove(colors + to, colors + from, std::size_t(length));
+    };
+    const auto put = [&](qsizetype at) {
+        std::copy(change.cbegin(), change.cend(), text + at);
+        std::fill_n(colors + at, changeLength, std::uint8_t(0));
+    };
+    if (changeLength <= findLength) {
+        // The text between the hits moves left (or stays): front to back.
+        qsizetype from = 0;
+        qsizetype to = 0;
+        for (const qsizetype hit : hits) {
+            const qsizetype at = hit - first;
+            move(from, to, at - from);
+            to += at - from;
+            put(to);
+            to += changeLength;
+            from = at + findLength;
+        }
+    } else {
+        // It moves right: back to front.
+        qsizetype from = oldSize;
+        qsizetype to = newSize;
+        for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
+            const qsizetype after = *hit - first + findLength;
+            to -= from - after;
+            move(after, to, from - after);
+            to -= changeLength;
+            put(to);
+            from = *hit - first;
+        }
+    }
+    if (newSize < oldSize) {
+        doc.text.truncate(newSize);
+        doc.colors.resize(std::size_t(newSize));
+    }
+}
+
+bool HasLineBreak(QStringView text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// The characters of text that the box's document holds as stand-ins (see RichTextBox.h),
+// each with its stand-in, and the lowest of them.
+struct StandIn {
+    char16_t character;
+    char16_t standIn;
+};
+struct StandIns {
+    std::vector<StandIn> pairs;
+    char16_t lowest = 0xFFFF;
+};
+const StandIns &DocumentStandIns() {
+    static const StandIns standIns = [] {
+        StandIns found;
+        for (char16_t c = 0xDC00; c <= 0xDFFF; ++c) { // the stand-ins are lone low surrogates
+            if (TextCharacterOf(c) == c)
+                continue;
+            found.pairs.push_back({TextCharacterOf(c), c});
+            found.lowest = std::min(found.lowest, TextCharacterOf(c));
+        }
+        return found;
+    }();
+    return standIns;
+}
+
+// A line's text as the box's document holds it: the characters it keeps as stand-ins
+// replaced by them.
+QString DocumentText(QStringView text) {
+    const StandIns &standIns = DocumentStandIns();
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < standIns.lowest)
+            continue;
+        for (const StandIn &s : standIns.pairs) {
+            if (c != s.character)
+                continue;
+            if (out.isNull())
+                out = text.toString();
+            out[i] = QChar(s.standIn);
+        }
+    }
+    return out.isNull() ? text.toString() : out;
+}
+
+// Changes the hits of the box's lines in the document itself, as one undo step: on each line
+// holding hits, the part from its first hit to the end of its last becomes the same part of
+// span (the changed text from the first hit, as MakeChangedSpan makes it). The lines without
+// hits, and the line breaks, are not touched. The caret ends after the last change.
+void ChangeLineByLine(RichTextBox *box, const std::vector<qsizetype> &hits, qsizetype findLength,
+                      qsizetype changeLength, const QString &span) {
+    const qsizetype first = hits.front();
+    const qsizetype growth = changeLength - findLength;
+    // Where hit k starts in span.
+    const auto at = [&](std::size_t k) { return hits[k] - first + qsizetype(k) * growth; };
+    QTextCursor cursor = box->textCursor();
+    cursor.beginEditBlock();
+    for (std::size_t i = 0; i < hits.size();) {
+        std::size_t j = i; // the last hit on the line of hit i
+        while (j + 1 < hits.size() &&
+               !QStringView(span).sliced(at(j) + changeLength, at(j + 1) - at(j) - changeLength)
+                    .contains(u'\n'))
+            ++j;
+        // The lines before are changed already: hit i stands where it stands in span.
+        cursor.setPosition(int(first + at(i)));
+        cursor.setPosition(int(first + at(i) + hits[j] + findLength - hits[i]),
+                           QTextCursor::KeepAnchor);
+        cursor.insertText(
+            DocumentText(QStringView(span).sliced(at(i), at(j) + changeLength - at(i))));
+        i = j + 1;
+    }
+    cursor.endEditBlock();
+    box->setTextCursor(cursor);
 }
 
 } // namespace
@@ -190,7 +312,7 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
                                     const QString &changeText, bool matchCase, bool wholeWord) {
     if (!box)
         return 0;
-    const StyledText doc = box->Styled(0, box->TextLength());
+    StyledText doc = box->Styled(0, box->TextLength());
     const std::vector<qsizetype> hits =
         ReplacementHits(doc.text, findText, changeText, {matchCase, wholeWord});
     const QString title = AppTitle + QStringLiteral(" Find/Change");
@@ -201,12 +323,20 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
                title);
         return 0;
     }
-    // One replacement of the changed span: one undo step, however many hits.
+    // One undo step, however many hits. Only the lines holding hits are changed: replacing
+    // the whole span would take every line of it out of the document and put it back, which
+    // on a large page costs several times as much and grows faster than the page. Texts
+    // with line breaks, which make or join lines, replace the whole span.
     const int first = static_cast<int>(hits.front());
     const int end = static_cast<int>(hits.back() + findText.size());
-    const StyledText span = ChangedSpan(doc, hits, findText.size(), changeText);
+    StyledText &span = doc;
+    MakeChangedSpan(span, hits, findText.size(), changeText);
     box->SetSelection(first, end - first);
-    box->SetSelText(span.text);
+    if (HasLineBreak(findText) || HasLineBreak(changeText))
+        box->SetSelText(span.text);
+    else
+        ChangeLineByLine(box, hits, findText.size(), changeText.size(), span.text);
+    span.text.clear(); // the box holds its own copy: only the colours are still needed
     ApplyStyledColors(box, first, span);
     const int n = static_cast<int>(hits.size());
     Inform(QStringLiteral("\"") + findText + QStringLiteral("\" was changed to \"") + changeText +

@@ -37,13 +37,15 @@ void LazyColourPainter::invalidateRange(int first, int length) {
 }
 
 void LazyColourPainter::textChanged(int pos, int added) {
-    QTextBlock block = document_->findBlock(pos);
+    const QTextBlock first = document_->findBlock(pos);
     QTextBlock last = document_->findBlock(pos + added);
     if (!last.isValid())
         last = document_->lastBlock();
-    const bool all = last.blockNumber() - block.blockNumber() <= MaxLinesFormattedAtOnce;
-    for (; block.isValid(); block = block.next()) {
-        if (all || block == last || block.position() <= pos)
+    const bool all = last.blockNumber() - first.blockNumber() <= MaxLinesFormattedAtOnce;
+    // Only the first line starts at or before pos: the others are told apart from it without
+    // their positions, which the document finds only by a walk through its tree of lines.
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (all || block == first || block == last)
             formatBlock(block);
         else
             block.setUserState(-1);

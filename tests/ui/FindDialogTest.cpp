@@ -197,6 +197,107 @@ TEST_F(FindChange, ChangeAllKeepsTheColoursAroundAndMakesReplacementsBlack) {
     EXPECT_EQ(ColourShape(), "TTT..TTTT...");
 }
 
+// The text and colour shape (as ColourShape) that changing every `find` to `change` leaves:
+// the hits from the left, each one black.
+std::pair<QString, QString> Changed(const QString &text, const QString &shape, const QString &find,
+                                    const QString &change) {
+    QString outText;
+    QString outShape;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, from)) {
+        outText += text.mid(from, at - from) + change;
+        outShape += shape.mid(from, at - from) + QString(change.size(), u'.');
+        from = at + find.size();
+    }
+    return {outText + text.mid(from), outShape + shape.mid(from)};
+}
+
+TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColourWhateverTheChangesLength) {
+    SetColoredView(true);
+    // Hits at the very start and end, several on a line, on lines of their own, between
+    // runs of three colours; the change shorter, as long and longer than what it replaces.
+    const QString text = "span<span>x</span>\n\n<b>spanspan</b> a span\nspan\n<i>x</i>span";
+    for (const QString change : {"p", "SPAN", "strong"}) {
+        SCOPED_TRACE(change.toStdString());
+        FindDialog *dialog = Open(text);
+        QString shape(text.size(), u'.');
+        for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+            const int end = int(text.indexOf(u'>', at)) + 1;
+            ColourAsTag(int(at), end - int(at));
+            shape.replace(at, end - at, QString(end - at, u'T'));
+        }
+        box->ColorRanges({{12, 3}}, Qt::red); // "/sp" of the first "</span>"
+        shape.replace(12, 3, "???");
+        const auto [expectedText, expectedShape] = Changed(text, shape, "span", change);
+        dialog->txtFind()->setText("span");
+        dialog->txtChange()->setText(change);
+        dialog->chkCase()->setChecked(true);
+        dialog->cmdChangeAll()->click();
+        EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), expectedText);
+        EXPECT_EQ(ColourShape(), expectedShape);
+        EXPECT_EQ(box->SelStart(), expectedText.lastIndexOf(change) + change.size());
+        EXPECT_EQ(box->SelLength(), 0);
+        box->undo();
+        EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), text);
+        delete dialog;
+    }
+}
+
+TEST_F(FindChange, ChangeAllFindsAndWritesLineBreaks) {
+    SetColoredView(true);
+    FindDialog *dialog = Open("<a>-b\nc-<d>");
+    ColourAsTag(0, 3);
+    ColourAsTag(8, 3);
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "-", "\n", false, false), 2);
+    EXPECT_EQ(box->Text(), "<a>\r\nb\r\nc\r\n<d>");
+    EXPECT_EQ(ColourShape(), "TTT.....TTT");
+    box->undo();
+    EXPECT_EQ(box->Text(), "<a>-b\r\nc-<d>");
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "b\nc", "x", false, false), 1);
+    EXPECT_EQ(box->Text(), "<a>-x-<d>");
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "-", "\r\n", false, false), 2);
+    EXPECT_EQ(box->Text(), "<a>\r\nx\r\n<d>");
+    EXPECT_EQ(box->TextLength(), 9);
+}
+
+TEST_F(FindChange, ChangeAllKeepsTheCharactersTheDocumentHoldsAsStandIns) {
+    // U+2028, U+2029, U+FDD0 and U+FDD1 stay one character each, in the text around the
+    // hits and in the change text.
+    const QString text = QString("a\u2028b cat \uFDD0\ncat\u2029");
+    FindDialog *dialog = Open(text);
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "cat", QString("\u2029\uFDD1"), false, false), 2);
+    const QString changed = QString("a\u2028b \u2029\uFDD1 \uFDD0\n\u2029\uFDD1\u2029");
+    EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), changed);
+    EXPECT_EQ(box->TextLength(), changed.size());
+    EXPECT_EQ(box->document()->blockCount(), 2);
+    box->undo();
+    EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), text);
+}
+
+TEST_F(FindChange, ChangeAllKeepsTheColoursOfThousandsOfTags) {
+    SetColoredView(true);
+    QString text;
+    for (int i = 0; i < 6000; ++i)
+        text += i % 3 ? "<p>cat</p>\n" : "<p>dog</p> cat\n";
+    FindDialog *dialog = Open(text);
+    QString shape(text.size(), u'.');
+    std::vector<TextRange> tags;
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        const int end = int(text.indexOf(u'>', at)) + 1;
+        tags.push_back({int(at), end - int(at)});
+        shape.replace(at, end - at, QString(end - at, u'T'));
+    }
+    box->ColorRanges(tags, TagColour());
+    const auto [expectedText, expectedShape] = Changed(text, shape, "cat", "lion");
+    dialog->txtFind()->setText("cat");
+    dialog->txtChange()->setText("lion");
+    dialog->cmdChangeAll()->click();
+    EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), expectedText);
+    EXPECT_EQ(ColourShape(), expectedShape);
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].text, "\"cat\" was changed to \"lion\" 6000 times!");
+}
+
 TEST_F(FindChange, EachClickActsOnTheActiveWindow) {
     FindDialog *dialog = Open("first a");
     DocumentWindow *second = NewDocument();
