@@ -531,8 +531,11 @@ void RichTextBox::ForEachLine(int first, int length,
                               const std::function<void(QStringView line, int at)> &visit) const {
     first = d->clampPos(first);
     const int last = std::clamp(first + std::max(length, 0), first, TextLength());
-    for (QTextBlock block = document()->findBlock(first); block.isValid(); block = block.next()) {
-        const int start = block.position();
+    QTextBlock block = document()->findBlock(first);
+    // Each line starts where the one before it ended: asking a line for its position walks
+    // the document's tree of lines.
+    for (int start = block.position(); block.isValid();
+         start += block.length(), block = block.next()) {
         if (start > last || (start == last && start > first))
             break;
         const QString line = block.text();
