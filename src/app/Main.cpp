@@ -13,6 +13,10 @@
 #include <QApplication>
 #include <QDir>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tarvane {
 
 // The first window the user works in after start-up.
@@ -20,7 +24,18 @@ static void ShowFirstWindow() {
     NewDocument();
 }
 
+// Blocks of a megabyte or more (a file's bytes, the pieces of its text, a colour buffer)
+// come from the system and go back to it when freed. Left to itself the C library raises
+// that limit after freeing the first large block, and the pieces of the next large file
+// then stay in the heap after use: a 10 MB page held about 28 MB more.
+static void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 int Main(int argc, char **argv) {
+    ReturnLargeBlocksToTheSystem();
     IgnoreFileSizeSignal(); // a save past `ulimit -f` fails like any write error
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle);
