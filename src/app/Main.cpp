@@ -1,12 +1,12 @@
 #include "app/Main.h"
 
-#include "core/AppInfo.h"
-#include "editor/ColoringState.h"
 #include "app/MainFrame.h"
 #include "app/ProgramFolders.h"
 #include "app/ToolbarPictures.h"
+#include "core/AppInfo.h"
 #include "core/CommandLine.h"
 #include "core/FileBytes.h"
+#include "editor/ColoringState.h"
 #include "editor/DocumentOpen.h"
 #include "editor/Documents.h"
 

@@ -306,14 +306,8 @@ std::optional<TextFileScan> ScanTextFile(QByteArrayView bytes) {
         return std::nullopt;
     TextFileScan scan;
     const bool mark = bytes.startsWith(QByteArrayView(kUtf8Mark));
-    // UTF-8 when every piece decodes without error: pieces end at character boundaries of
-    // valid text, so this is the whole body's verdict.
-    bool utf8 = true;
-    for (qsizetype from = mark ? 3 : 0; utf8 && from < bytes.size();) {
-        const qsizetype to = TextPieceEnd(bytes, from, 4 * 1024 * 1024);
-        utf8 = DecodeUtf8(bytes.sliced(from, to - from)).has_value();
-        from = to;
-    }
+    // UTF-8 when the body is valid UTF-8, which is when it decodes without error.
+    const bool utf8 = bytes.sliced(mark ? 3 : 0).isValidUtf8();
     if (utf8) {
         scan.format.byteOrderMark = mark;
         scan.bodyStart = mark ? 3 : 0;
