@@ -212,7 +212,11 @@ TEST(TextFile, PiecesOfAFileAreTogetherItsWholeText) {
                                   "\xED\xA0\x80",
                                   "\xFF",
                                   "<p>",
-                                  " "};
+                                  " ",
+                                  "\xC0\xAF",
+                                  "\xF4\x90\x80\x80",
+                                  "\xEF\xBF\xBE",
+                                  "\xF8\x88\x80\x80\x80"};
     QRandomGenerator random(1216);
     for (int round = 0; round < 4000; ++round) {
         QByteArray bytes;
