@@ -22,7 +22,18 @@ namespace {
 
 // Document text with its paragraph separators written as `lineBreak` and the stand-ins
 // given back as the characters they stand for.
-QString WithLineBreaks(const QString &raw, const QString &lineBreak) {
+QString WithLineBreaks(QString raw, const QString &lineBreak) {
+    if (lineBreak.size() == 1) {
+        // One character for one: changed where it lies, no second copy of a large text.
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const char16_t c = std::as_const(raw)[i].unicode();
+            if (c == QChar::ParagraphSeparator)
+                raw[i] = lineBreak[0];
+            else if (const char16_t t = TextCharacterOf(c); t != c)
+                raw[i] = QChar(t);
+        }
+        return raw;
+    }
     QString out;
     out.reserve(raw.size() + raw.size() / 16);
     qsizetype from = 0;
@@ -300,8 +311,11 @@ QString RichTextBox::Private::rawText(int first, int length) const {
     const int total = q->TextLength();
     first = clampPos(first);
     const int last = std::clamp(first + std::max(length, 0), first, total);
-    if (first == 0 && last == total)
-        return q->document()->toRawText().left(total);
+    if (first == 0 && last == total) {
+        QString raw = q->document()->toRawText();
+        raw.truncate(total); // in place: the text is not copied again
+        return raw;
+    }
     QTextCursor cursor(q->document());
     cursor.setPosition(first);
     cursor.setPosition(last, QTextCursor::KeepAnchor);
