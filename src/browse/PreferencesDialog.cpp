@@ -46,13 +46,6 @@ QCheckBox *Check(const char *name, const char *caption, QWidget *parent) {
     return box;
 }
 
-QPushButton *Button(const char *name, const char *caption, QWidget *parent) {
-    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A page of the tab control holding one framed group.
 QGroupBox *AddPage(QTabWidget *tabs, const QString &tab, const QString &frame) {
     auto *page = new QWidget(tabs);
@@ -108,9 +101,9 @@ PreferencesDialog::PreferencesDialog(PreferencesPage page, QWidget *parent)
     buildDateTimePage();
     buildTagsPage();
 
-    auto *cmdHelp = Button("cmdHelp", "&Help", this);
-    auto *cmdOk = Button("cmdOk", "&Ok", this);
-    auto *cmdCancel = Button("cmdCancel", "&Cancel", this); // Esc rejects too
+    auto *cmdHelp = DialogButton("&Help", "cmdHelp", this);
+    auto *cmdOk = DialogButton("&Ok", "cmdOk", this);
+    auto *cmdCancel = DialogButton("&Cancel", "cmdCancel", this); // Esc rejects too
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdHelp);
     buttons->addStretch();
@@ -211,8 +204,8 @@ void PreferencesDialog::buildFilesPage() {
         list->setObjectName(QString::fromUtf8(l.list));
         list->setFixedHeight(list->fontMetrics().lineSpacing() * 5);
         *l.widget = list;
-        auto *add = Button(l.add, "&Add...", frame);
-        auto *remove = Button(l.remove, "&Remove", frame);
+        auto *add = DialogButton("&Add...", l.add, frame);
+        auto *remove = DialogButton("&Remove", l.remove, frame);
         auto *buttons = new QVBoxLayout;
         buttons->addWidget(add);
         buttons->addWidget(remove);
@@ -243,9 +236,9 @@ void PreferencesDialog::buildBrowsersPage() {
     listViewBrowsers_->header()->setSectionsClickable(true);
     connect(listViewBrowsers_->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { listViewBrowsers_->sortItems(column, Qt::AscendingOrder); });
-    auto *cmdAdd = Button("cmdAdd", "Add...", frame);
-    auto *cmdEdit = Button("cmdEdit", "&Edit...", frame);
-    auto *cmdRemove = Button("cmdRemove", "&Remove...", frame);
+    auto *cmdAdd = DialogButton("Add...", "cmdAdd", frame);
+    auto *cmdEdit = DialogButton("&Edit...", "cmdEdit", frame);
+    auto *cmdRemove = DialogButton("&Remove...", "cmdRemove", frame);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(cmdAdd);
     buttons->addWidget(cmdEdit);
@@ -318,7 +311,7 @@ void PreferencesDialog::buildTagsPage() {
     lblTagColor_->setFixedSize(TwipsToPixels(615), TwipsToPixels(315));
     lblTagColor_->setAutoFillBackground(true);
     colorsLayout->addWidget(lblTagColor_);
-    auto *cmdGetColor = Button("cmdGetColor", "Get Color...", colors);
+    auto *cmdGetColor = DialogButton("Get Color...", "cmdGetColor", colors);
     colorsLayout->addWidget(cmdGetColor);
     colorsLayout->addStretch();
     connect(cmdGetColor, &QPushButton::clicked, this, &PreferencesDialog::getColor);

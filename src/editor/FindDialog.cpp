@@ -1,7 +1,6 @@
 #include "editor/FindDialog.h"
 
 #include "core/AppInfo.h"
-#include "platform/CommonHelpers.h"
 #include "core/Rtf.h"
 #include "core/TextSearch.h"
 #include "editor/BoxColors.h"
@@ -9,6 +8,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
+#include "platform/CommonHelpers.h"
 #include "platform/MessageService.h"
 
 #include <QCheckBox>
@@ -41,13 +41,6 @@ RichTextBox *ActiveBox() {
 
 void Inform(const QString &text, const QString &title) {
     Messages().MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title);
-}
-
-QPushButton *Button(const QString &caption, const char *name, QWidget *parent) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 // The box's text with one character for each line break (a paragraph separator), so
@@ -181,7 +174,8 @@ void ChangeLineByLine(RichTextBox *box, const std::vector<qsizetype> &hits, qsiz
     for (std::size_t i = 0; i < hits.size();) {
         std::size_t j = i; // the last hit on the line of hit i
         while (j + 1 < hits.size() &&
-               !QStringView(span).sliced(at(j) + changeLength, at(j + 1) - at(j) - changeLength)
+               !QStringView(span)
+                    .sliced(at(j) + changeLength, at(j + 1) - at(j) - changeLength)
                     .contains(u'\n'))
             ++j;
         // The lines before are changed already: hit i stands where it stands in span.
@@ -223,11 +217,11 @@ void FindDialog::buildControls() {
     optionRows->addWidget(chkWhole_);
     optionRows->addWidget(chkCase_);
 
-    cmdFind_ = Button(FindCaption, "cmdFind", this);
-    cmdChange_ = Button(QStringLiteral("C&hange"), "cmdChange", this);
-    cmdChangeAll_ = Button(QStringLiteral("Change &All"), "cmdChangeAll", this);
-    cmdHelp_ = Button(QStringLiteral("&Help"), "cmdHelp", this);
-    cmdClose_ = Button(QStringLiteral("&Close"), "cmdClose", this);
+    cmdFind_ = DialogButton(FindCaption, "cmdFind", this);
+    cmdChange_ = DialogButton(QStringLiteral("C&hange"), "cmdChange", this);
+    cmdChangeAll_ = DialogButton(QStringLiteral("Change &All"), "cmdChangeAll", this);
+    cmdHelp_ = DialogButton(QStringLiteral("&Help"), "cmdHelp", this);
+    cmdClose_ = DialogButton(QStringLiteral("&Close"), "cmdClose", this);
     cmdClose_->setDefault(true); // Enter closes, and Esc rejects the dialog
 
     auto *grid = new QGridLayout(this);

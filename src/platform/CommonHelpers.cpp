@@ -1,11 +1,12 @@
 #include "platform/CommonHelpers.h"
 
-#include "platform/WarningDialog.h"
 #include "core/SettingsStore.h"
 #include "platform/CommonDialog.h"
 #include "platform/ModalDialogRunner.h"
+#include "platform/WarningDialog.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tarvane {
@@ -31,6 +32,13 @@ void SetMainWindow(QWidget *mainWindow) {
 
 QWidget *MainWindow() {
     return MainWindowSlot().data();
+}
+
+QPushButton *DialogButton(const QString &caption, const QString &objectName, QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void CenterOnMainWindow(QWidget *dialog) {

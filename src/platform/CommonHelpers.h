@@ -6,15 +6,15 @@
 #include <Qt>
 #include <functional>
 
+class QPushButton;
 class QWidget;
 
 namespace tarvane {
 
 // The frame of the editor's dialogs: fixed size, a title bar, a system menu and a close box.
-inline constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
-                                                Qt::MSWindowsFixedSizeDialogHint |
-                                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 class WarningDialog;
 
@@ -28,6 +28,10 @@ QWidget *MainWindow();
 // with the main frame's outer geometry and the dialog's inner size. Call it once the
 // dialog has its size. Does nothing while there is no main frame.
 void CenterOnMainWindow(QWidget *dialog);
+
+// A push button of a dialog with its caption and object name; Enter never makes it the
+// dialog's default.
+QPushButton *DialogButton(const QString &caption, const QString &objectName, QWidget *parent);
 
 // Opens the help window at the topic indexed under keyword.
 void ShowHelpTopic(const QString &keyword);

@@ -34,13 +34,6 @@ namespace {
 
 const QString kRemoteHyperlinks = QStringLiteral("Remote Hyperlinks");
 
-QPushButton *Button(const QString &caption, const QString &name, QWidget *parent) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The frames of a layout in a unit square: (left, top, width, height) in per cent, with the
 // split lines A and B as the wizard's defaults draw them.
 struct Cell {
@@ -242,14 +235,14 @@ FrameWizard::FrameWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow
         url->setEditText(QString());
         url->setMinimumWidth(150);
         QPushButton *urlButton =
-            Button(QStringLiteral("URL..."), QStringLiteral("cmdURL%1").arg(i), group);
+            DialogButton(QStringLiteral("URL..."), QStringLiteral("cmdURL%1").arg(i), group);
         connect(urlButton, &QPushButton::clicked, this, [url] {
             const QString address = RunUrlWizard();
             if (!address.isEmpty())
                 url->setEditText(address);
         });
         QPushButton *browse =
-            Button(QStringLiteral("&Browse..."), QStringLiteral("cmdBrowse%1").arg(i), group);
+            DialogButton(QStringLiteral("&Browse..."), QStringLiteral("cmdBrowse%1").arg(i), group);
         connect(browse, &QPushButton::clicked, this, [url] {
             const QString path = BrowseForFile(BrowseDocuments);
             if (!path.isEmpty())
@@ -270,11 +263,12 @@ FrameWizard::FrameWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow
         framesRow->addWidget(group);
     }
 
-    QPushButton *cmdHelp = Button(QStringLiteral("&Help"), QStringLiteral("cmdHelp"), this);
+    QPushButton *cmdHelp = DialogButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"), this);
     QPushButton *cmdPreview =
-        Button(QStringLiteral("&Preview"), QStringLiteral("cmdPreview"), this);
-    QPushButton *cmdOk = Button(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    QPushButton *cmdCancel = Button(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+        DialogButton(QStringLiteral("&Preview"), QStringLiteral("cmdPreview"), this);
+    QPushButton *cmdOk = DialogButton(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    QPushButton *cmdCancel =
+        DialogButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
     connect(cmdHelp, &QPushButton::clicked, this,
             [] { ShowHelpTopic(QStringLiteral("Frame Wizard")); });
     connect(cmdPreview, &QPushButton::clicked, this, [this] { preview(); });

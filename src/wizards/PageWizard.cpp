@@ -33,13 +33,6 @@ QColor ToColor(const Rgb &rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QPushButton *Button(const char *caption, const char *name, QWidget *parent) {
-    auto *button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 PageWizard::PageWizard(QWidget *parent)
@@ -87,7 +80,7 @@ PageWizard::PageWizard(QWidget *parent)
         values_[i] = new QLabel(scheme);
         values_[i]->setObjectName(QString::fromLatin1(valueNames[i]));
         values_[i]->setMinimumWidth(70);
-        QPushButton *pick = Button("Color...", buttons[i], scheme);
+        QPushButton *pick = DialogButton("Color...", buttons[i], scheme);
         connect(pick, &QPushButton::clicked, this,
                 [this, i] { PickSchemeColor(static_cast<SchemeEntry>(i)); });
         entries->addWidget(new QLabel(QString::fromLatin1(captions[i]), scheme), i, 0);
@@ -114,7 +107,7 @@ PageWizard::PageWizard(QWidget *parent)
     optSigPersonal_->setChecked(true);
     optSigNo_ = new QRadioButton(QStringLiteral("Do Not Include Signature."), signature);
     optSigNo_->setObjectName(QStringLiteral("optSigNo"));
-    QPushButton *dates = Button("Time/Date Preferences", "Command1", signature);
+    QPushButton *dates = DialogButton("Time/Date Preferences", "Command1", signature);
     connect(optSigPersonal_, &QRadioButton::clicked, this,
             [] { WriteSetting(setting::IncludePersonal, true); });
     connect(dates, &QPushButton::clicked, this, [] { OpenPreferencesPage(kDateTimePage); });
@@ -129,10 +122,10 @@ PageWizard::PageWizard(QWidget *parent)
     chkNew_->setChecked(true);
     (new QVBoxLayout(optionsBox))->addWidget(chkNew_);
 
-    QPushButton *cmdHelp = Button("&Help", "cmdHelp", this);
-    QPushButton *cmdPreview = Button("&Preview", "cmdPreview", this);
-    QPushButton *cmdOk = Button("&Ok", "cmdOk", this);
-    QPushButton *cmdCancel = Button("&Cancel", "cmdCancel", this);
+    QPushButton *cmdHelp = DialogButton("&Help", "cmdHelp", this);
+    QPushButton *cmdPreview = DialogButton("&Preview", "cmdPreview", this);
+    QPushButton *cmdOk = DialogButton("&Ok", "cmdOk", this);
+    QPushButton *cmdCancel = DialogButton("&Cancel", "cmdCancel", this);
     connect(cmdHelp, &QPushButton::clicked, this,
             [] { ShowHelpTopic(QStringLiteral("Page Wizard")); });
     connect(cmdPreview, &QPushButton::clicked, this, [this] { GeneratePage(true); });
