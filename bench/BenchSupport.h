@@ -2,9 +2,11 @@
 // What every benchmark program of the editor shares: reading the process's memory
 // figures and running the benchmarks offscreen with a settings file of their own.
 
+#include "app/MainFrame.h"
 #include "core/SettingsStore.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,26 @@ inline long StatusKb(const char *key) {
     if (file)
         std::fclose(file);
     return value;
+}
+
+// The main frame the benchmarks open their documents in, 1200x800 and shown.
+inline MainFrame &Frame1200x800() {
+    static MainFrame *frame = [] {
+        auto *f = new MainFrame;
+        f->resize(1200, 800);
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }();
+    return *frame;
+}
+
+// A key pressed and released on widget, as the keyboard sends it.
+inline void TypeKey(QWidget *widget, Qt::Key key, const QString &text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
 }
 
 // Runs the benchmarks named on the command line in an offscreen application whose

@@ -35,7 +35,9 @@
 namespace tarvane {
 namespace {
 
+using bench::Frame1200x800;
 using bench::StatusKb;
+using bench::TypeKey;
 
 QString CorpusPath() {
     const QString path = qEnvironmentVariable("TARVANE_CORPUS");
@@ -70,17 +72,6 @@ const Corpus &Page() {
         return c;
     }();
     return *corpus;
-}
-
-MainFrame &Frame1200x800() {
-    static MainFrame *frame = [] {
-        auto *f = new MainFrame;
-        f->resize(1200, 800);
-        f->show();
-        QCoreApplication::processEvents();
-        return f;
-    }();
-    return *frame;
 }
 
 void UseColouring(bool autoUpdate) {
@@ -162,13 +153,6 @@ void BM_ReadRtf(benchmark::State &state) {
         benchmark::DoNotOptimize(styled.text.data());
     }
     state.SetBytesProcessed(state.iterations() * page.bytes);
-}
-
-void TypeKey(QWidget *widget, Qt::Key key, const QString &text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
 }
 
 // An opened, coloured page with the caret at the start of a line in its middle.

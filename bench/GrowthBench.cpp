@@ -37,6 +37,7 @@
 namespace tarvane {
 namespace {
 
+using bench::Frame1200x800;
 using bench::StatusKb;
 using Clock = std::chrono::steady_clock;
 
@@ -99,17 +100,6 @@ void ResetPeakRss() {
     }
 }
 
-MainFrame &Frame1200x800() {
-    static MainFrame *frame = [] {
-        auto *f = new MainFrame;
-        f->resize(1200, 800);
-        f->show();
-        QCoreApplication::processEvents();
-        return f;
-    }();
-    return *frame;
-}
-
 // The coloured view, tags coloured on opening, no automatic recolouring (whose size
 // warning would ask to be read).
 void UseColouring() {
@@ -169,7 +159,8 @@ double Elapsed(benchmark::State &state, Clock::time_point start) {
     return seconds.count() * 1e3;
 }
 
-// The page's size, the time per byte of it (wall and processor time), the fresh pages of memory touched per iteration
+// The page's size, the time per byte of it (wall and processor time), the fresh pages of memory
+// touched per iteration
 // (`faults_k`, thousands of minor page faults), and the peak resident size of the process
 // while timing (`peak_rss_MB`) with how far it rose above the size before
 // (`peak_growth_MB`).
@@ -179,7 +170,8 @@ void Report(benchmark::State &state, const Page &page, double totalMs, double cp
     state.counters["MB"] = page.bytes / 1e6;
     state.counters["ns_per_byte"] = ms * 1e6 / double(page.bytes);
     state.counters["cpu_ms"] = cpuMs / double(state.iterations());
-    state.counters["cpu_ns_per_byte"] = cpuMs / double(state.iterations()) * 1e6 / double(page.bytes);
+    state.counters["cpu_ns_per_byte"] =
+        cpuMs / double(state.iterations()) * 1e6 / double(page.bytes);
     state.counters["faults_k"] = faults / 1e3 / double(state.iterations());
     state.counters["peak_rss_MB"] = peakKb / 1024.0;
     state.counters["peak_growth_MB"] = (peakKb - rssBeforeKb) / 1024.0;

@@ -23,6 +23,7 @@ namespace {
 const QColor TagColor(0, 64, 128);
 
 using bench::StatusKb;
+using bench::TypeKey;
 
 // The tags and comments of a page, as the tag colouring finds them.
 std::vector<TextRange> FindTags(const QString &text) {
@@ -141,13 +142,6 @@ std::unique_ptr<RichTextBox> OpenedAtMiddle() {
     box->ensureCursorVisible();
     QCoreApplication::processEvents();
     return box;
-}
-
-void TypeKey(QWidget *widget, Qt::Key key, const QString &text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
 }
 
 // The events of a keystroke, with the repaint of what changed; with argument 1 the whole
