@@ -75,9 +75,9 @@ QString ReadFailureCause(ReadFailure failure) {
     return QStringLiteral("It could not be read from the disk.");
 }
 
-// The decoded text of a document file; nullopt when it cannot be read, is empty or is not
-// text (a NUL byte), with the cause to report ("" for an empty file).
-std::optional<DecodedTextFile> ReadDocumentText(const QString &path, QString &cause) {
+// The bytes of a document file; nullopt when it cannot be read or is empty, with the cause
+// to report ("" for an empty file).
+std::optional<QByteArray> ReadDocumentBytes(const QString &path, QString &cause) {
     ReadFailure failure = ReadFailure::None;
     std::optional<QByteArray> bytes = ReadFileBytes(path, &failure);
     if (!bytes) {
@@ -88,9 +88,20 @@ std::optional<DecodedTextFile> ReadDocumentText(const QString &path, QString &ca
         cause.clear();
         return std::nullopt;
     }
+    return bytes;
+}
+
+const QString kNotText = QStringLiteral("It is not a text file.");
+
+// The decoded text of a document file; nullopt when it cannot be read, is empty or is not
+// text (a NUL byte), with the cause to report.
+std::optional<DecodedTextFile> ReadDocumentText(const QString &path, QString &cause) {
+    const std::optional<QByteArray> bytes = ReadDocumentBytes(path, cause);
+    if (!bytes)
+        return std::nullopt;
     std::optional<DecodedTextFile> decoded = DecodeTextFile(*bytes);
     if (!decoded)
-        cause = QStringLiteral("It is not a text file.");
+        cause = kNotText;
     return decoded;
 }
 
@@ -112,15 +123,12 @@ struct DocumentContent {
 };
 
 std::optional<DocumentContent> ReadLargeDocument(const QString &path, QString &cause) {
-    ReadFailure failure = ReadFailure::None;
-    std::optional<QByteArray> bytes = ReadFileBytes(path, &failure);
-    if (!bytes) {
-        cause = ReadFailureCause(failure);
+    std::optional<QByteArray> bytes = ReadDocumentBytes(path, cause);
+    if (!bytes)
         return std::nullopt;
-    }
     std::optional<TextFileScan> scan = ScanTextFile(*bytes);
     if (!scan) {
-        cause = QStringLiteral("It is not a text file.");
+        cause = kNotText;
         return std::nullopt;
     }
     DocumentContent content;
