@@ -3,10 +3,17 @@
 #include "app/EditToolPictures.h"
 #include "app/QuickTagPictures.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace tarvane {
 
@@ -70,16 +77,62 @@ bool AdwaitaInstalled() {
     return false;
 }
 
+// A drawn picture is drawn when a button first shows it, at the size it is shown at:
+// drawing every picture at every size as the toolbars were made slowed the start.
+class DrawnPicture : public QIconEngine {
+public:
+    explicit DrawnPicture(picture::Drawer draw) : draw_(draw) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return QPixmap();
+        const QPixmap normal = drawn(side);
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return normal;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, normal, &option);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : kPictureSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new DrawnPicture(*this); }
+
+private:
+    QPixmap drawn(int side) {
+        auto found = drawn_.constFind(side);
+        if (found == drawn_.constEnd())
+            found = drawn_.insert(side, picture::RenderPicture(draw_, side));
+        return *found;
+    }
+
+    picture::Drawer draw_;
+    QHash<int, QPixmap> drawn_;
+};
+
 } // namespace
 
 QIcon OwnToolbarPicture(const QString &key) {
     const picture::Drawer draw = DrawerFor(key);
     if (!draw)
         return QIcon();
-    QIcon icon;
-    for (int size : kPictureSizes)
-        icon.addPixmap(picture::RenderPicture(draw, size));
-    return icon;
+    return QIcon(new DrawnPicture(draw));
 }
 
 QIcon ToolbarPicture(const QString &key) {

@@ -12,7 +12,8 @@ namespace tarvane {
 // ... "Definition"); a null icon for any other key. The standard commands (New, Open,
 // Save, Print, Cut, Copy, Paste, Undo, Find, Help, Preview) take the desktop's icon theme
 // picture when there is one; everything else, and those without a theme picture, is drawn
-// here at 16, 24 and 32 pixels.
+// here (16, 24 and 32 pixels are its sizes; each is drawn when first shown, at the size
+// asked for).
 QIcon ToolbarPicture(const QString &key);
 
 // The picture drawn here for a key, ignoring the icon theme; a null icon for unknown keys.

@@ -208,7 +208,13 @@ void RichTextBox::Private::fillDocument(const std::function<void()> &put) {
     QTextDocument *doc = q->document();
     loading = true;
     doc->setUndoRedoEnabled(false);
+    // The scroll bar stays put while the text goes in. Were it to appear when the text
+    // outgrows the view, the narrower view would lay every line in so far out again and
+    // give each one a layout of its own.
+    const Qt::ScrollBarPolicy scrollBar = q->verticalScrollBarPolicy();
+    q->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     put();
+    q->setVerticalScrollBarPolicy(scrollBar);
     doc->setUndoRedoEnabled(true);
     loading = false;
 }
