@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +76,17 @@ std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failur
     if (file.error() != QFileDevice::NoError)
         return fail(ReadFailure::ReadError);
     return bytes;
+}
+
+void ReleaseBytesBefore(QByteArray &bytes, qsizetype end) {
+    if (!bytes.isDetached())
+        return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.constData());
+    const std::uintptr_t from = (start + page - 1) / page * page;
+    const std::uintptr_t to = (start + std::uintptr_t(std::clamp<qsizetype>(end, 0, bytes.size()))) / page * page;
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
 }
 
 bool IsReadOnlyFile(const QString &path) {

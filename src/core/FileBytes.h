@@ -26,6 +26,12 @@ enum class ReadFailure {
 // the reason in *failure when given.
 std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failure = nullptr);
 
+// Gives the memory of bytes[0, end) back to the system, the whole pages of it, once they
+// have been used: a large file's text then never sits in memory twice over while it goes
+// into a window piece by piece. Those bytes read as zeros afterwards; the rest are kept.
+// Does nothing to bytes shared with another QByteArray.
+void ReleaseBytesBefore(QByteArray &bytes, qsizetype end);
+
 // Whether an existing file counts as read-only: we may not write it, or its permissions
 // let no one write it (the editor does not replace such a file even for root).
 bool IsReadOnlyFile(const QString &path);

@@ -162,7 +162,7 @@ void PutDocumentContent(DocumentWindow *window, DocumentContent &content) {
         PutDocumentText(window, std::move(content.decoded->text));
         return;
     }
-    const QByteArray &bytes = content.bytes;
+    QByteArray &bytes = content.bytes;
     qsizetype from = content.scan.bodyStart;
     window->txtHtml()->SetTextInPieces(content.scan.longestLine, [&] {
         if (from >= bytes.size())
@@ -170,6 +170,7 @@ void PutDocumentContent(DocumentWindow *window, DocumentContent &content) {
         const qsizetype to = TextPieceEnd(bytes, from, g_largeFilePiece);
         QString piece = DecodeTextPiece(bytes, from, to, content.scan);
         from = to;
+        ReleaseBytesBefore(bytes, from); // decoded: the window's text holds them now
         return piece;
     });
     content.bytes = QByteArray(); // let go of before the colours are made

@@ -97,6 +97,98 @@ TEST(ColorBufferTest, RandomEditsMatchAPlainVector) {
     }
 }
 
+// Mostly black and one tag colour, now and then a colour needing more bits; edits and
+// deletions long enough to cross, empty and join the chunks the colours are kept in.
+TEST(ColorBufferTest, RandomEditsAcrossChunksMatchAPlainVector) {
+    std::mt19937 random(20261216);
+    auto upTo = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
+    const int chunk = ColorBuffer::kChunkSize;
+    auto colour = [&] {
+        const int roll = upTo(100);
+        return static_cast<ColorBuffer::Index>(roll < 60 ? 0 : roll < 95 ? 1 : roll < 98 ? upTo(15) : upTo(255));
+    };
+    ColorBuffer buffer;
+    Model model;
+    for (int step = 0; step < 6000; ++step) {
+        const int size = static_cast<int>(model.size());
+        const int pos = upTo(size);
+        const ColorBuffer::Index c = colour();
+        switch (upTo(6)) {
+        case 0: {
+            const int removed = upTo(10) == 0 ? upTo(3 * chunk) : upTo(3);
+            const int added = upTo(10) == 0 ? upTo(3 * chunk) : upTo(3);
+            buffer.replace(pos, removed, added, c);
+            ModelReplace(model, pos, removed, added, c);
+            break;
+        }
+        case 1: { // typing: one character after another at the same place
+            for (int i = 0; i < 20; ++i) {
+                buffer.replace(pos + i, 0, 1, c);
+                ModelReplace(model, pos + i, 0, 1, c);
+            }
+            break;
+        }
+        case 2: { // deleting backwards character by character
+            for (int i = 0; i < 30 && pos - i > 0; ++i) {
+                buffer.replace(pos - i - 1, 1, 0, 0);
+                ModelReplace(model, pos - i - 1, 1, 0, 0);
+            }
+            break;
+        }
+        case 3: {
+            const int length = upTo(10) == 0 ? upTo(4 * chunk) : upTo(30);
+            buffer.fill(pos, length, c);
+            ModelFill(model, pos, length, c);
+            break;
+        }
+        case 4: {
+            Model colors(upTo(3 * chunk));
+            for (auto &x : colors)
+                x = colour();
+            buffer.write(pos, colors.data(), static_cast<int>(colors.size()));
+            ModelWrite(model, pos, colors);
+            break;
+        }
+        case 5:
+            if (upTo(100) == 0) {
+                const int newSize = upTo(10 * chunk);
+                buffer.reset(newSize, c);
+                model.assign(newSize, c);
+            }
+            break;
+        default: {
+            const int length = upTo(3 * chunk);
+            Model out;
+            buffer.read(pos, length, out);
+            const int last = std::min(pos + length, size);
+            ASSERT_EQ(out, Model(model.begin() + pos, model.begin() + last)) << "step " << step;
+            ASSERT_EQ(buffer.at(pos), pos < size ? model[pos] : 0) << "step " << step;
+        }
+        }
+        ASSERT_EQ(buffer.size(), static_cast<int>(model.size())) << "step " << step;
+        if (step % 100 == 0) {
+            ASSERT_EQ(Contents(buffer), model) << "step " << step;
+        }
+    }
+    EXPECT_EQ(Contents(buffer), model);
+}
+
+// A page coloured in black and one tag colour takes a bit per character; a third and a
+// fourth colour take two, and wide colours stay in the chunks that hold them.
+TEST(ColorBufferTest, ColoursTakeTheBitsTheyNeed) {
+    const int n = 1 << 20;
+    ColorBuffer buffer;
+    buffer.reset(n);
+    for (int pos = 0; pos < n; pos += 50)
+        buffer.fill(pos + 10, 12, 1);
+    EXPECT_LE(buffer.packedBytes(), std::size_t(n / 8 + 64));
+    buffer.fill(1000, 5, 3);
+    EXPECT_LE(buffer.packedBytes(), std::size_t(n / 8 + 64 + ColorBuffer::kChunkSize));
+    buffer.fill(0, n, 200);
+    EXPECT_EQ(buffer.packedBytes(), std::size_t(n));
+    EXPECT_EQ(buffer.at(n - 1), 200);
+}
+
 TEST(ColorBufferTest, ResetGivesOneColourAndReplacingAfterItWorks) {
     ColorBuffer buffer;
     buffer.replace(0, 0, 5, 3);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -251,6 +252,28 @@ TEST_F(FileBytesTest, AFileWithoutReadPermissionIsNotRead) {
     if (exitCode == kCannotDropRoot)
         GTEST_SKIP() << "cannot drop root rights";
     EXPECT_EQ(exitCode, 0);
+}
+
+// Used bytes go back to the system a page at a time; those after the end stay as they were.
+TEST(ReleaseBytesBefore, KeepsTheBytesNotYetUsedAndLeavesSharedBytesAlone) {
+    const qsizetype n = 10 * 4096 + 123;
+    QByteArray expected(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        expected[i] = char('a' + i % 26);
+    for (qsizetype end : {qsizetype(-5), qsizetype(0), qsizetype(1), qsizetype(4095), qsizetype(4096),
+                          qsizetype(5 * 4096 + 7), n - 1, n, n + 10}) {
+        SCOPED_TRACE(end);
+        QByteArray bytes = expected;
+        bytes.detach();
+        ReleaseBytesBefore(bytes, end);
+        ASSERT_EQ(bytes.size(), n);
+        const qsizetype kept = std::clamp<qsizetype>(end, 0, n);
+        EXPECT_EQ(bytes.sliced(kept), expected.sliced(kept));
+        QByteArray shared = expected;
+        QByteArray other = shared;
+        ReleaseBytesBefore(shared, end);
+        EXPECT_EQ(shared, expected);
+    }
 }
 
 } // namespace
