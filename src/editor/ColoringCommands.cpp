@@ -86,21 +86,38 @@ void SwitchView(DocumentWindow *window, bool colored) {
     SetSelectionRange(box, 0, 0);
 }
 
+namespace {
+
+bool ColoursOnOpening() {
+    return Coloring().ColoredView && Coloring().AutoOpen;
+}
+
+void CountAsUnchanged(DocumentWindow *window) {
+    window->state().Dirty = false;
+    window->LineEdited = false;
+    window->TextChanged = false;
+}
+
+} // namespace
+
 void PutDocumentText(DocumentWindow *window, QString text) {
     if (!window)
         return;
     window->txtHtml()->SetText(std::move(text));
-    FinishPuttingDocumentText(window);
+    if (ColoursOnOpening())
+        ColorizeBoxDocument(window->txtHtml());
+    CountAsUnchanged(window);
 }
 
-void FinishPuttingDocumentText(DocumentWindow *window) {
+void PutDocumentTextInPieces(DocumentWindow *window, qsizetype longestLine,
+                             const std::function<QString()> &nextPiece) {
     if (!window)
         return;
-    if (Coloring().ColoredView && Coloring().AutoOpen)
-        ColorizeBoxDocument(window->txtHtml());
-    window->state().Dirty = false;
-    window->LineEdited = false;
-    window->TextChanged = false;
+    if (ColoursOnOpening())
+        SetTextInPiecesColoured(window->txtHtml(), longestLine, nextPiece);
+    else
+        window->txtHtml()->SetTextInPieces(longestLine, nextPiece);
+    CountAsUnchanged(window);
 }
 
 } // namespace tarvane

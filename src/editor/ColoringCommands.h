@@ -3,6 +3,7 @@
 // and plain view, and the text of a document just opened.
 
 #include <QString>
+#include <functional>
 
 namespace tarvane {
 
@@ -29,7 +30,10 @@ void SwitchView(DocumentWindow *window, bool colored);
 // Puts the text of a file just opened into the window: coloured when the coloured view and
 // colouring on opening are on, else plain. The window counts as unchanged.
 void PutDocumentText(DocumentWindow *window, QString text);
-// The same after the text went in another way (RichTextBox::SetTextInPieces).
-void FinishPuttingDocumentText(DocumentWindow *window);
+// The same for a large file's text made a piece at a time: each piece goes in (and has its
+// tags coloured, when they are to be) while the next is made. nextPiece and longestLine as
+// for RichTextBox::SetTextInPieces.
+void PutDocumentTextInPieces(DocumentWindow *window, qsizetype longestLine,
+                             const std::function<QString()> &nextPiece);
 
 } // namespace tarvane

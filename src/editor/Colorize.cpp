@@ -183,6 +183,46 @@ void ColorizeBoxDocument(RichTextBox *box) {
     RecolorRange(box, 0, box->TextLength(), progress.callback());
 }
 
+void SetTextInPiecesColoured(RichTextBox *box, qsizetype longestLine,
+                             const std::function<QString()> &nextPiece) {
+    if (!box)
+        return;
+    // A new text's characters start black: only its tags need colouring. A piece may end
+    // within a line (a very long one), even within a "<!--" or "-->": the scan takes whole
+    // lines, and the rest of a piece waits for the next.
+    const QColor tagColor = TagQColor();
+    TagSpanScanner scanner;
+    std::vector<TagSpan> spans;
+    QString partLine;
+    int partLineAt = 0;
+    box->SetTextInPieces(longestLine, nextPiece, [&](QStringView piece, int at) {
+        qsizetype lineEnd = piece.size();
+        while (lineEnd > 0 && !IsLineBreak(piece[lineEnd - 1]))
+            --lineEnd;
+        if (lineEnd == 0) {
+            if (partLine.isEmpty())
+                partLineAt = at;
+            partLine += piece;
+        } else {
+            if (partLine.isEmpty()) {
+                scanner.feed(piece.first(lineEnd), at, spans);
+            } else {
+                partLine += piece.first(lineEnd);
+                scanner.feed(partLine, partLineAt, spans);
+            }
+            partLine = piece.sliced(lineEnd).toString();
+            partLineAt = at + int(lineEnd);
+        }
+        if (spans.size() < TagsColouredPerBatch)
+            return;
+        box->ColorRanges(ToRanges(spans), tagColor);
+        spans.clear();
+    });
+    scanner.feed(partLine, partLineAt, spans);
+    scanner.finish(box->TextLength(), spans);
+    box->ColorRanges(ToRanges(spans), tagColor);
+}
+
 void RecolorLines(RichTextBox *box, int first, int length) {
     if (!box)
         return;

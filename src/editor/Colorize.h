@@ -4,6 +4,7 @@
 #include "core/TagColoring.h"
 
 #include <QString>
+#include <functional>
 
 namespace tarvane {
 
@@ -40,6 +41,10 @@ void RecolorLines(RichTextBox *box, int first, int length);
 // main frame, straight into the box's colours: the text, the caret and the undo history
 // stay.
 void ColorizeBoxDocument(RichTextBox *box);
+// RichTextBox::SetTextInPieces with the tags of each piece coloured as it goes in: the same
+// colours as ColorizeBoxDocument after it, without reading the text back out of the box.
+void SetTextInPiecesColoured(RichTextBox *box, qsizetype longestLine,
+                             const std::function<QString()> &nextPiece);
 // Gives the box the rich text rtf. When its text is the box's text, only the colours
 // change: no change event, the undo history stays. Otherwise the content is replaced.
 void ShowColoredRtf(RichTextBox *box, const QString &rtf);

@@ -164,7 +164,7 @@ void PutDocumentContent(DocumentWindow *window, DocumentContent &content) {
     }
     QByteArray &bytes = content.bytes;
     qsizetype from = content.scan.bodyStart;
-    window->txtHtml()->SetTextInPieces(content.scan.longestLine, [&] {
+    PutDocumentTextInPieces(window, content.scan.longestLine, [&] {
         if (from >= bytes.size())
             return QString();
         const qsizetype to = TextPieceEnd(bytes, from, g_largeFilePiece);
@@ -173,8 +173,7 @@ void PutDocumentContent(DocumentWindow *window, DocumentContent &content) {
         ReleaseBytesBefore(bytes, from); // decoded: the window's text holds them now
         return piece;
     });
-    content.bytes = QByteArray(); // let go of before the colours are made
-    FinishPuttingDocumentText(window);
+    content.bytes = QByteArray();
 }
 
 // An empty file gets the message of old; any other failure names the file and its cause.

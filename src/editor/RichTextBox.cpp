@@ -191,7 +191,7 @@ void RichTextBox::Private::load(StyledText &&styled) {
             QString piece = text.sliced(from, to - from);
             from = to;
             return piece;
-        });
+        }, {});
     });
     // The document holds the text now: a huge one is let go of before its colours are made.
     styled.text = QString();
@@ -272,15 +272,22 @@ void RichTextBox::Private::keepShapingOf(QTextBlock first, int count) {
     shapedBlocks.swap(inView);
 }
 
-void RichTextBox::Private::loadInPieces(const std::function<QString()> &nextPiece) {
+void RichTextBox::Private::loadInPieces(const std::function<QString()> &nextPiece,
+                                        const PieceIn &pieceIn) {
     // A very large text goes in piece by piece, whole lines at a time, and the window
     // keeps repainting in between, so that the editor never seems to hang while it loads.
     const BusyScope busy; // the events run below must not close this box's window
     q->setPlainText(QString());
+    colors.reset(0);
     QTextCursor cursor(q->document());
     for (QString piece = nextPiece(); !piece.isEmpty(); piece = nextPiece()) {
+        const QString text = ToBoxText(std::move(piece));
+        const int at = colors.size();
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(ToBoxText(std::move(piece)));
+        cursor.insertText(text);
+        colors.replace(at, 0, int(text.size()), 0);
+        if (pieceIn)
+            pieceIn(text, at);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     q->moveCursor(QTextCursor::Start);
@@ -369,11 +376,12 @@ void RichTextBox::SetTextRTF(const QString &rtf) {
     d->load(std::move(styled));
 }
 
-void RichTextBox::SetTextInPieces(qsizetype longestLine,
-                                  const std::function<QString()> &nextPiece) {
+void RichTextBox::SetTextInPieces(qsizetype longestLine, const std::function<QString()> &nextPiece,
+                                  const PieceIn &pieceIn) {
     d->chooseWrapMode(longestLine);
-    d->fillDocument([&] { d->loadInPieces(nextPiece); });
-    d->colors.reset(TextLength(), 0);
+    d->fillDocument([&] { d->loadInPieces(nextPiece, pieceIn); });
+    if (d->colors.size() != TextLength()) // never so, unless a piece was changed going in
+        d->colors.reset(TextLength(), 0);
     d->finishLoad();
 }
 

@@ -61,7 +61,11 @@ public:
     // The whole text from pieces of whole lines taken until one is empty, put in with the
     // event loop running between them; no piece is held after it is in. longestLine: the
     // most characters between two line breaks, which chooses the wrap mode first.
-    void SetTextInPieces(qsizetype longestLine, const std::function<QString()> &nextPiece);
+    // pieceIn, when given, hears of each piece once it is in and its characters have colours
+    // (black), with the piece's text and position, so it may colour it there and then.
+    using PieceIn = std::function<void(QStringView piece, int at)>;
+    void SetTextInPieces(qsizetype longestLine, const std::function<QString()> &nextPiece,
+                         const PieceIn &pieceIn = {});
     QString TextRTF() const;
     void SetTextRTF(const QString &rtf);
 

@@ -41,7 +41,7 @@ struct RichTextBox::Private {
     static inline qsizetype chunkedLoadSize = 16 * 1024 * 1024;
     static inline qsizetype loadChunk = 2 * 1024 * 1024;
     // Puts the pieces after one another (whole lines each), the event loop running between.
-    void loadInPieces(const std::function<QString()> &nextPiece);
+    void loadInPieces(const std::function<QString()> &nextPiece, const PieceIn &pieceIn);
     // Runs put, which fills the document, as a load: no undo step, no colour bookkeeping.
     void fillDocument(const std::function<void()> &put);
     // After a load: fresh colours painted, Change signalled.

@@ -6,6 +6,7 @@
 #include "core/AppInfo.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringState.h"
+#include "editor/Colorize.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
@@ -354,6 +355,44 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
         }
     SetLargeFileReading(8 * 1024 * 1024, 4 * 1024 * 1024);
     EXPECT_FALSE(messages.AnyUnexpected());
+}
+
+// A large file's tags are coloured piece by piece as it goes in: whatever the pieces, the
+// colours are those of the same file read whole and coloured afterwards, tags across lines
+// and pieces, comments, a comment left open at the end and odd line breaks included.
+TEST_F(DocumentFiles, ALargeFileColouredAsItGoesInHasTheColoursOfOneColouredWhole) {
+    Coloring().ColoredView = true;
+    Coloring().AutoOpen = true;
+    Coloring().AutoUpdate = false;
+    StartFrame();
+    const QByteArray page =
+        "<html>\r\n<head><title>A &lt; B</title></head>\n<body bgcolor=\"#FFFFFF\"\n"
+        "   text=\"#000000\">\n<!-- a comment\r\nover <b>lines</b> -->text<!-->after\n"
+        "<p>\xe2\x80\xa8 line separator <i>\xe2\x80\xa9</i> paragraph\r"
+        "a < b and c > d <br\n><hr>\n"
+        "<!-- open to the end <tag>\n";
+    const TagColor tag = CurrentTagColor();
+    const QColor tagColour(tag.red, tag.green, tag.blue);
+    // Each character's colour as a letter: t for the tag colour, b for black.
+    QStringList colours;
+    for (const qsizetype piece : {qsizetype(0), qsizetype(1), qsizetype(3), qsizetype(7), qsizetype(64)}) {
+        SCOPED_TRACE(piece);
+        SetLargeFileReading(piece ? 1 : 8 * 1024 * 1024, piece ? piece : 4 * 1024 * 1024);
+        const QString path = MakeFile(QStringLiteral("coloured%1.html").arg(piece), page);
+        DocumentWindow *window = LoadDocument(path);
+        ASSERT_NE(window, nullptr);
+        QString letters;
+        for (int pos = 0; pos < window->txtHtml()->TextLength(); ++pos) {
+            const QColor c = window->txtHtml()->ColorAt(pos);
+            letters += c == tagColour ? u't' : c == QColor(Qt::black) ? u'b' : u'?';
+        }
+        colours << letters;
+        window->closeConfirmed();
+    }
+    SetLargeFileReading(8 * 1024 * 1024, 4 * 1024 * 1024);
+    ASSERT_GT(colours.front().count(u't'), 100);
+    for (qsizetype i = 1; i < colours.size(); ++i)
+        EXPECT_EQ(colours[i].toStdString(), colours.front().toStdString()) << "pieces run " << i;
 }
 
 TEST_F(DocumentFiles, EveryCharacterTypedComesBackFromTheFile) {
