@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace tarvane {
 
@@ -266,55 +267,179 @@ bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// The UTF-16 units a byte adds: one for each character a byte starts, two for a character
-// beyond the basic plane; Windows-1252 has one per byte.
-int UnitsOfByte(char byte, TextEncoding encoding) {
-    if (encoding == TextEncoding::Windows1252)
-        return 1;
-    const auto b = static_cast<unsigned char>(byte);
-    return IsContinuationByte(byte) ? 0 : b >= 0xF0 ? 2 : 1;
+// Bytes are counted in blocks of 240, a multiple of 16 under 256, each with counters of a
+// byte, so that the compiler can keep sixteen of them side by side in a vector register.
+constexpr qsizetype kBlock = 240;
+
+// The UTF-16 units of valid UTF-8: one per byte, less the bytes that continue a character
+// (10xxxxxx), plus one for each character beyond the basic plane (lead byte 11110xxx).
+// nul, when given, tells whether a NUL byte came along.
+qsizetype Utf16UnitsOfUtf8(QByteArrayView utf8, bool *nul = nullptr) {
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const qsizetype n = utf8.size();
+    qsizetype units = n;
+    bool anyNul = false;
+    qsizetype i = 0;
+    for (; n - i >= kBlock; i += kBlock) {
+        const unsigned char *block = p + i;
+        // Only bytes 0x01..0x7F, as most blocks of a page: a unit each.
+        unsigned char others = 0;
+        for (qsizetype k = 0; k < kBlock; ++k)
+            others |= static_cast<unsigned char>(block[k] - 1) >= 0x7F;
+        if (!others)
+            continue;
+        unsigned char fourByteLeads = 0;
+        unsigned char continuing = 0;
+        unsigned char zeros = 0;
+        for (qsizetype k = 0; k < kBlock; ++k) {
+            fourByteLeads += block[k] >= 0xF0;
+            continuing += (block[k] & 0xC0) == 0x80;
+            zeros |= block[k] == 0;
+        }
+        units += fourByteLeads - continuing;
+        anyNul = anyNul || zeros;
+    }
+    for (; i < n; ++i) {
+        units += (p[i] >= 0xF0) - ((p[i] & 0xC0) == 0x80);
+        anyNul = anyNul || p[i] == 0;
+    }
+    if (nul)
+        *nul = anyNul;
+    return units;
 }
 
-// Counts line ends, the text's length and its longest line over the body of the bytes.
-void MeasureLines(QByteArrayView bytes, TextFileScan &scan) {
-    qsizetype line = 0;
+// The line ends of the bytes: CR LF pairs, lone LFs and lone CRs.
+LineEndCounts CountLineEnds(QByteArrayView bytes) {
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype n = bytes.size();
-    for (qsizetype i = scan.bodyStart; i < n; ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\n')
-                ++scan.lineEnds.lf;
-            else if (i + 1 < n && bytes[i + 1] == '\n')
-                ++scan.lineEnds.crLf, ++i;
-            else
-                ++scan.lineEnds.cr;
-            scan.longestLine = std::max(scan.longestLine, line);
-            scan.length += line + 1;
-            line = 0;
-            continue;
+    qsizetype lineFeeds = 0;
+    qsizetype carriageReturns = 0;
+    qsizetype i = 0;
+    for (; n - i >= kBlock; i += kBlock) {
+        unsigned char lf = 0;
+        unsigned char cr = 0;
+        for (qsizetype k = i; k < i + kBlock; ++k) {
+            lf += p[k] == '\n';
+            cr += p[k] == '\r';
         }
-        line += UnitsOfByte(c, scan.format.encoding);
+        lineFeeds += lf;
+        carriageReturns += cr;
     }
-    scan.longestLine = std::max(scan.longestLine, line);
-    scan.length += line;
+    for (; i < n; ++i) {
+        lineFeeds += p[i] == '\n';
+        carriageReturns += p[i] == '\r';
+    }
+    qsizetype pairs = 0;
+    if (carriageReturns > 0) {
+        i = 0;
+        for (; n - i > kBlock; i += kBlock) { // the byte after the block is there
+            unsigned char crLf = 0;
+            for (qsizetype k = i; k < i + kBlock; ++k)
+                crLf += (p[k] == '\r') & (p[k + 1] == '\n');
+            pairs += crLf;
+        }
+        for (; i + 1 < n; ++i)
+            pairs += p[i] == '\r' && p[i + 1] == '\n';
+    }
+    return {pairs, lineFeeds - pairs, carriageReturns - pairs};
+}
+
+// Where the next of a byte is, searched for from a position on and remembered.
+class NextByte {
+public:
+    NextByte(QByteArrayView bytes, char byte) : bytes_(bytes), byte_(byte) {}
+    // The first of the byte at or after `from`, or the end of the bytes.
+    qsizetype from(qsizetype from) {
+        if (at_ < from) {
+            const qsizetype n = bytes_.size();
+            const void *found =
+                from < n ? std::memchr(bytes_.data() + from, byte_, size_t(n - from)) : nullptr;
+            at_ = found ? static_cast<const char *>(found) - bytes_.data() : n;
+        }
+        return at_;
+    }
+
+private:
+    QByteArrayView bytes_;
+    char byte_;
+    qsizetype at_ = -1;
+};
+
+// The last line break (CR or LF; LF alone when there is no CR) among p[0, n), or -1. A
+// few bytes are looked at in place.
+qsizetype LastLineBreak(const char *p, qsizetype n, bool withCr) {
+    if (n < 16) {
+        for (qsizetype i = n - 1; i >= 0; --i) {
+            if (p[i] == '\n' || (withCr && p[i] == '\r'))
+                return i;
+        }
+        return -1;
+    }
+    const void *lf = memrchr(p, '\n', size_t(n));
+    const void *cr = withCr ? memrchr(p, '\r', size_t(n)) : nullptr;
+    return std::max(lf ? static_cast<const char *>(lf) - p : -1,
+                    cr ? static_cast<const char *>(cr) - p : -1);
+}
+
+// The most UTF-16 units between two line breaks of the bytes from `from` on. A line never
+// has more units than bytes, so the lines that end within the next longest + 1 bytes are no
+// longer than the longest so far: the search jumps over them to the last line break there.
+// Only a line without a break in that stretch is read through, and its units counted.
+qsizetype LongestLine(QByteArrayView bytes, qsizetype from, TextEncoding encoding, bool withCr) {
+    const char *p = bytes.data();
+    const qsizetype n = bytes.size();
+    NextByte nextLf(bytes, '\n');
+    NextByte nextCr(bytes, '\r');
+    qsizetype longest = 0;
+    qsizetype start = from; // of a line
+    while (n - start > longest) {
+        const qsizetype stretch = longest + 1;
+        if (const qsizetype last = LastLineBreak(p + start, stretch, withCr); last >= 0) {
+            start += last + 1;
+        } else { // the line from start has more bytes than the longest has units
+            qsizetype end = nextLf.from(start + stretch);
+            if (withCr)
+                end = std::min(end, nextCr.from(start + stretch));
+            const QByteArrayView line = bytes.sliced(start, end - start);
+            longest = std::max(longest, encoding == TextEncoding::Utf8 ? Utf16UnitsOfUtf8(line)
+                                                                       : line.size());
+            start = end + 1;
+        }
+        if (withCr && start < n && p[start - 1] == '\r' && p[start] == '\n')
+            ++start; // the LF of a CR LF (else the next round would step over it alone)
+    }
+    return longest;
 }
 
 } // namespace
 
 std::optional<TextFileScan> ScanTextFile(QByteArrayView bytes) {
-    if (bytes.contains('\0'))
-        return std::nullopt;
     TextFileScan scan;
     const bool mark = bytes.startsWith(QByteArrayView(kUtf8Mark));
-    // UTF-8 when the body is valid UTF-8, which is when it decodes without error.
-    const bool utf8 = bytes.sliced(mark ? 3 : 0).isValidUtf8();
-    if (utf8) {
+    const QByteArrayView afterMark = bytes.sliced(mark ? 3 : 0);
+    qsizetype units = 0; // of the body, a line break counted as the bytes it takes
+    // UTF-8 when the body is valid UTF-8, which is when it decodes without error. A NUL
+    // byte (never part of the mark) is looked for while counting the units.
+    if (afterMark.isValidUtf8()) {
+        bool nul = false;
+        units = Utf16UnitsOfUtf8(afterMark, &nul);
+        if (nul)
+            return std::nullopt;
         scan.format.byteOrderMark = mark;
         scan.bodyStart = mark ? 3 : 0;
     } else {
+        if (std::memchr(bytes.data(), '\0', size_t(bytes.size())))
+            return std::nullopt;
+        units = bytes.size();
         scan.format.encoding = TextEncoding::Windows1252;
     }
-    MeasureLines(bytes, scan);
+    scan.lineEnds = CountLineEnds(bytes.sliced(scan.bodyStart));
+    const bool withCr = scan.lineEnds.cr + scan.lineEnds.crLf > 0;
+    // Without a line break, the body is one line.
+    scan.longestLine = withCr || scan.lineEnds.lf > 0
+                           ? LongestLine(bytes, scan.bodyStart, scan.format.encoding, withCr)
+                           : units;
+    scan.length = units - scan.lineEnds.crLf; // a CR LF is one '\n' of the text
     scan.format.lineEnd = MajorityLineEnd(scan.lineEnds);
     return scan;
 }
@@ -340,7 +465,9 @@ QString DecodeTextPiece(QByteArrayView bytes, qsizetype from, qsizetype to,
     QString text = scan.format.encoding == TextEncoding::Utf8
                        ? DecodeUtf8(piece).value_or(QString())
                        : DecodeWindows1252(piece);
-    NormalizeLineBreaks(text);
+    // Without a CR in the file, the piece's line breaks are all '\n' already.
+    if (scan.lineEnds.cr + scan.lineEnds.crLf > 0)
+        NormalizeLineBreaks(text);
     return text;
 }
 

@@ -65,9 +65,9 @@ bool IsBinaryData(const QByteArray &bytes);
 std::optional<DecodedTextFile> DecodeTextFile(const QByteArray &bytes);
 
 // A large file's text made piece by piece, so that the whole text is never held beside the
-// file's bytes. ScanTextFile reads the bytes once for what DecodeTextFile would find; the
-// pieces, taken in order from bodyStart with TextPieceEnd and decoded with DecodeTextPiece,
-// are together exactly DecodeTextFile's text.
+// file's bytes. ScanTextFile finds in the bytes what DecodeTextFile would, without decoding
+// them; the pieces, taken in order from bodyStart with TextPieceEnd and decoded with
+// DecodeTextPiece, are together exactly DecodeTextFile's text.
 struct TextFileScan {
     TextFileFormat format;
     LineEndCounts lineEnds;

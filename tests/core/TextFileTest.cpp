@@ -232,6 +232,167 @@ TEST(TextFile, PiecesOfAFileAreTogetherItsWholeText) {
     ExpectSameDecoding(QByteArray("a\0b"), 1);
 }
 
+// What a scan finds, read byte by byte: the plain reading the scan must always agree with.
+std::optional<TextFileScan> ScanByteByByte(QByteArrayView bytes) {
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    TextFileScan scan;
+    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
+    if (bytes.sliced(mark ? 3 : 0).isValidUtf8()) {
+        scan.format.byteOrderMark = mark;
+        scan.bodyStart = mark ? 3 : 0;
+    } else {
+        scan.format.encoding = TextEncoding::Windows1252;
+    }
+    qsizetype line = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = scan.bodyStart; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\n')
+                ++scan.lineEnds.lf;
+            else if (i + 1 < n && bytes[i + 1] == '\n')
+                ++scan.lineEnds.crLf, ++i;
+            else
+                ++scan.lineEnds.cr;
+            scan.longestLine = std::max(scan.longestLine, line);
+            scan.length += line + 1;
+            line = 0;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        if (scan.format.encoding == TextEncoding::Windows1252)
+            line += 1;
+        else
+            line += (b & 0xC0) == 0x80 ? 0 : b >= 0xF0 ? 2 : 1;
+    }
+    scan.longestLine = std::max(scan.longestLine, line);
+    scan.length += line;
+    scan.format.lineEnd = MajorityLineEnd(scan.lineEnds);
+    return scan;
+}
+
+void ExpectSameScan(const QByteArray &bytes) {
+    const std::optional<TextFileScan> expected = ScanByteByByte(bytes);
+    const std::optional<TextFileScan> scan = ScanTextFile(bytes);
+    const std::string shown = bytes.size() <= 200 ? bytes.toHex().toStdString()
+                                                  : std::to_string(bytes.size()) + " bytes from " +
+                                                        bytes.first(100).toHex().toStdString();
+    ASSERT_EQ(scan.has_value(), expected.has_value()) << shown;
+    if (!scan)
+        return;
+    EXPECT_EQ(scan->format, expected->format) << shown;
+    EXPECT_EQ(scan->bodyStart, expected->bodyStart) << shown;
+    EXPECT_EQ(scan->lineEnds.crLf, expected->lineEnds.crLf) << shown;
+    EXPECT_EQ(scan->lineEnds.lf, expected->lineEnds.lf) << shown;
+    EXPECT_EQ(scan->lineEnds.cr, expected->lineEnds.cr) << shown;
+    EXPECT_EQ(scan->length, expected->length) << shown;
+    EXPECT_EQ(scan->longestLine, expected->longestLine) << shown;
+}
+
+TEST(TextFile, TheScanFindsWhatReadingByteByByteFinds) {
+    const QByteArray mark("\xEF\xBB\xBF");
+    const QByteArray smile("\xF0\x9F\x98\x80"); // two UTF-16 units
+    // Lengths about the blocks the scan counts in, and about the few bytes it reads in place.
+    const int lengths[] = {0, 1, 7, 8, 15, 16, 17, 31, 32, 33, 239, 240, 241, 479, 480, 481, 5000};
+    std::vector<QByteArray> cases = {
+        "",
+        "\r",
+        "\n",
+        "\r\n",
+        "\n\r",
+        "\r\r\n",
+        "\r\n\n",
+        "a\r",
+        "a\rb",
+        "a\r\n\r",
+        "\n\n\n",
+        "\r\r",
+        mark,
+        mark + "\r",
+        mark + "\r\n",
+        mark + "\n" + mark,
+        mark + "\xE9",
+        mark + "\xE9\r\n",
+        "\xEF\xBB",
+        "\xEF\xBB\r\n",
+        QByteArray(1, '\0'),
+        QByteArray("a\0", 2),
+        QByteArray("\0\n", 2),
+        mark + QByteArray(1, '\0'),
+        QByteArray("\xE9\0", 2),
+        "\xE9\r\n\xE9\r",
+        "\x80",
+        "\xC3\xA9",
+        smile,
+        smile + "\r\n" + smile + smile,
+        test::MegabyteLine(),
+    };
+    for (const int length : lengths) {
+        for (const QByteArray &unit : {QByteArray("x"), QByteArray("\xC3\xA9"),
+                                       QByteArray("\xE2\x82\xAC"), smile, QByteArray("\xE9")}) {
+            const QByteArray line = unit.repeated(length);
+            cases.push_back(line);
+            cases.push_back(line + "\n");
+            cases.push_back(line + "\r");
+            cases.push_back("ab\n" + line + "\r\nc");
+            cases.push_back(mark + line);
+            cases.push_back(line + QByteArray(1, '\0'));
+        }
+        // A CR LF across the end of a block, a NUL at its last byte.
+        cases.push_back(QByteArray(length, 'y') + "\r\n" + QByteArray(length, 'z'));
+        cases.push_back(QByteArray(length, 'y') + QByteArray(1, '\0') + QByteArray(300, 'z'));
+        cases.push_back(QByteArray(length, 'y') + "\r" + QByteArray(300, 'z') + "\r\n");
+    }
+    // One huge line, in each character set and at the end of lines that grow or shrink.
+    cases.push_back(QByteArray("\xC3\xA9\xE2\x82\xAC").repeated(300000) + smile);
+    cases.push_back(QByteArray("caf\xE9 ").repeated(300000));
+    QByteArray growing;
+    QByteArray shrinking;
+    for (int i = 0; i < 400; ++i) {
+        growing += QByteArray(i, 'g') + (i % 3 == 0 ? "\n" : i % 3 == 1 ? "\r\n" : "\r");
+        shrinking += smile.repeated(400 - i) + "\n";
+    }
+    cases.push_back(growing);
+    cases.push_back(shrinking);
+    cases.push_back(growing + "\xE9");
+    for (const QByteArray &bytes : cases)
+        ExpectSameScan(bytes);
+
+    // Random files of what matters: ASCII, characters of two, three and four bytes, broken
+    // sequences, NUL, the three line ends, short lines and very long ones.
+    static const char *parts[] = {
+        "a",        "<p>",          "\r",           "\n",
+        "\r\n",     "\xC3\xA9",     "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+        "\n\n",     "\xEF\xBB\xBF", "\x80",         "\xC3",
+        "\xE2\x82", "\xFF",         "\xED\xA0\x80", "\xF8\x88\x80\x80\x80"};
+    QRandomGenerator random(2606);
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray bytes;
+        if (random.bounded(8) == 0)
+            bytes += mark;
+        // Mostly valid UTF-8, now and then a broken byte; now and then a NUL.
+        const int partCount = random.bounded(4) == 0 ? int(std::size(parts)) : 10;
+        const int pieces = random.bounded(60);
+        for (int i = 0; i < pieces; ++i) {
+            const int kind = random.bounded(20);
+            if (kind == 0) { // a long run of one character
+                const int length =
+                    random.bounded(4) == 0 ? random.bounded(20000) : random.bounded(600);
+                bytes += QByteArray(parts[random.bounded(8) == 0 ? 5 + random.bounded(3) : 0])
+                             .repeated(length);
+            } else if (kind == 1 && random.bounded(10) == 0) {
+                bytes += '\0';
+            } else {
+                bytes += parts[random.bounded(partCount)];
+            }
+        }
+        ExpectSameScan(bytes);
+        if (round % 10 == 0)
+            ExpectSameDecoding(bytes, 1 + random.bounded(4096));
+    }
+}
+
 TEST(TextFile, DataWithANulByteIsNotText) {
     for (const QByteArray &bytes :
          {QByteArray("a\0b", 3), QByteArray("\xFF\xFEh\0i\0", 6), QByteArray(1, '\0')}) {
