@@ -69,18 +69,29 @@ void ColorBuffer::Chunk::resize(int n) {
 }
 
 void ColorBuffer::Chunk::fill(int from, int to, Index c) {
+    if (from >= to)
+        return;
     fits(c);
-    const int perByte = 8 >> shift;
-    int i = from;
-    while (i < to && i % perByte != 0)
-        set(i++, c);
-    const int wholeBytes = (to - i) / perByte;
-    if (wholeBytes > 0) {
-        std::memset(packed.data() + i / perByte, Pattern(c, shift), std::size_t(wholeBytes));
-        i += wholeBytes * perByte;
+    // Entry i has bits [i << shift, (i + 1) << shift) of the chunk, lowest bits first.
+    const std::uint8_t pattern = Pattern(c, shift);
+    const int firstBit = from << shift;
+    const int endBit = to << shift;
+    int byte = firstBit >> 3;
+    const int lastByte = endBit >> 3;
+    const auto put = [&](int at, unsigned mask) {
+        packed[std::size_t(at)] =
+            static_cast<std::uint8_t>((packed[std::size_t(at)] & ~mask) | (pattern & mask));
+    };
+    if (byte == lastByte) {
+        put(byte, ((1u << (endBit - firstBit)) - 1) << (firstBit & 7));
+        return;
     }
-    while (i < to)
-        set(i++, c);
+    if (firstBit & 7)
+        put(byte++, (0xFFu << (firstBit & 7)) & 0xFFu);
+    if (lastByte > byte)
+        std::memset(packed.data() + byte, pattern, std::size_t(lastByte - byte));
+    if (endBit & 7)
+        put(lastByte, (1u << (endBit & 7)) - 1);
 }
 
 void ColorBuffer::Chunk::moveTail(int from, int delta) {

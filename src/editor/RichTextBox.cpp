@@ -68,13 +68,23 @@ constexpr struct {
 // Text going into the document: the characters it cannot hold become their stand-ins.
 void PutStandIns(QString &text) {
     // Read through a const view: the text is detached (copied) only when a character changes.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = std::as_const(text)[i].unicode();
-        if (c < 0x2028)
+    // Blocks without a character from U+2028 up are passed over in one go.
+    constexpr qsizetype kBlock = 64;
+    const qsizetype n = text.size();
+    for (qsizetype block = 0; block < n; block += kBlock) {
+        const qsizetype end = std::min(n, block + kBlock);
+        const QChar *chars = std::as_const(text).constData();
+        bool high = false;
+        for (qsizetype i = block; i < end; ++i)
+            high |= chars[i].unicode() >= 0x2028;
+        if (!high)
             continue;
-        for (const auto &s : kStandIns)
-            if (c == s.character)
-                text[i] = QChar(s.standIn);
+        for (qsizetype i = block; i < end; ++i) {
+            const char16_t c = std::as_const(text)[i].unicode();
+            for (const auto &s : kStandIns)
+                if (c == s.character)
+                    text[i] = QChar(s.standIn);
+        }
     }
 }
 
