@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTextLayout>
 #include <algorithm>
 #include <utility>
@@ -354,6 +355,13 @@ int RichTextBox::Private::clampPos(int pos) const {
 RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), d(new Private(this)) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QTextDocument *doc = document();
+    // Lines run left to right, as source text does (right-to-left words within a line are
+    // still shown in their own order). Left to find out, Qt would read the caret's whole
+    // line at every blink of the caret: a few per cent of a core on a line of a million
+    // characters, for as long as the window is open.
+    QTextOption option = doc->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    doc->setDefaultTextOption(option);
     connect(doc, &QTextDocument::contentsChange, this,
             [this](int pos, int removed, int added) { d->onContentsChange(pos, removed, added); });
     connect(doc, &QTextDocument::contentsChanged, this, [this] {

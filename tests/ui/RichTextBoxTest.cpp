@@ -1,12 +1,14 @@
 #include "editor/RichTextBox.h"
 
 #include "core/Rtf.h"
+#include "editor/Colorize.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
@@ -60,6 +62,27 @@ TEST(RichTextBoxTest, LineBreaksOfAnyKindReadBackAsCrLfAndCountOnce) {
         EXPECT_EQ(box.GetLineFromChar(3), 1) << c.in;
         box.SetSelection(1, 3);
         EXPECT_EQ(box.SelText(), QStringLiteral("b\r\nc")) << c.in;
+    }
+}
+
+// Source lines run left to right even when they begin with Hebrew or Arabic, however the
+// text came in: the caret's line is never read through to find its direction.
+TEST(RichTextBoxTest, LinesBeginningRightToLeftStillRunLeftToRight) {
+    const QString line = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd <b>\u0645\u0631\u062d\u0628\u0627</b>");
+    const std::function<void(RichTextBox &)> fills[] = {
+        [&](RichTextBox &box) { box.SetText(line); },
+        [&](RichTextBox &box) {
+            QStringList pieces{line + "\n", line};
+            box.SetTextInPieces(line.size(), [&] { return pieces.isEmpty() ? QString() : pieces.takeFirst(); });
+        },
+        [&](RichTextBox &box) { box.SetTextRTF(PlainTextRtf(line)); },
+    };
+    for (const auto &fill : fills) {
+        RichTextBox box;
+        fill(box);
+        ASSERT_EQ(box.document()->firstBlock().text(), line);
+        for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next())
+            EXPECT_EQ(block.textDirection(), Qt::LeftToRight);
     }
 }
 
