@@ -136,7 +136,8 @@ int ColorBuffer::locate(int pos, int &offset) const {
     if (validStarts_ > 0) {
         const int last = validStarts_ - 1;
         if (pos < starts_[last] + chunks_[last].size) {
-            const auto after = std::upper_bound(starts_.begin(), starts_.begin() + validStarts_, pos);
+            const auto after =
+                std::upper_bound(starts_.begin(), starts_.begin() + validStarts_, pos);
             const int k = static_cast<int>(after - starts_.begin()) - 1;
             lastChunk_ = k;
             offset = pos - starts_[k];
@@ -172,7 +173,8 @@ template <typename Visit> void ColorBuffer::forEachPart(int first, int last, Vis
 
 template <typename Visit> void ColorBuffer::forEachPart(int first, int last, Visit visit) const {
     const_cast<ColorBuffer *>(this)->forEachPart(
-        first, last, [&](const Chunk &chunk, int from, int to, int pos) { visit(chunk, from, to, pos); });
+        first, last,
+        [&](const Chunk &chunk, int from, int to, int pos) { visit(chunk, from, to, pos); });
 }
 
 // ---- Reading and colouring ------------------------------------------------------------

@@ -5,8 +5,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -84,7 +84,8 @@ void ReleaseBytesBefore(QByteArray &bytes, qsizetype end) {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(bytes.constData());
     const std::uintptr_t from = (start + page - 1) / page * page;
-    const std::uintptr_t to = (start + std::uintptr_t(std::clamp<qsizetype>(end, 0, bytes.size()))) / page * page;
+    const std::uintptr_t to =
+        (start + std::uintptr_t(std::clamp<qsizetype>(end, 0, bytes.size()))) / page * page;
     if (to > from)
         madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
 }

@@ -12,8 +12,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextOption>
 #include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <utility>
 
@@ -191,18 +191,20 @@ void RichTextBox::Private::load(StyledText &&styled) {
             return;
         }
         qsizetype from = 0;
-        loadInPieces([&] {
-            // Whole lines of about loadChunk characters.
-            const QString &text = styled.text;
-            if (from >= text.size())
-                return QString();
-            qsizetype to = std::min(text.size(), from + loadChunk);
-            const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to);
-            to = lineEnd < 0 ? text.size() : lineEnd + 1;
-            QString piece = text.sliced(from, to - from);
-            from = to;
-            return piece;
-        }, {});
+        loadInPieces(
+            [&] {
+                // Whole lines of about loadChunk characters.
+                const QString &text = styled.text;
+                if (from >= text.size())
+                    return QString();
+                qsizetype to = std::min(text.size(), from + loadChunk);
+                const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to);
+                to = lineEnd < 0 ? text.size() : lineEnd + 1;
+                QString piece = text.sliced(from, to - from);
+                from = to;
+                return piece;
+            },
+            {});
     });
     // The document holds the text now: a huge one is let go of before its colours are made.
     styled.text = QString();

@@ -105,7 +105,10 @@ TEST(ColorBufferTest, RandomEditsAcrossChunksMatchAPlainVector) {
     const int chunk = ColorBuffer::kChunkSize;
     auto colour = [&] {
         const int roll = upTo(100);
-        return static_cast<ColorBuffer::Index>(roll < 60 ? 0 : roll < 95 ? 1 : roll < 98 ? upTo(15) : upTo(255));
+        return static_cast<ColorBuffer::Index>(roll < 60   ? 0
+                                               : roll < 95 ? 1
+                                               : roll < 98 ? upTo(15)
+                                                           : upTo(255));
     };
     ColorBuffer buffer;
     Model model;

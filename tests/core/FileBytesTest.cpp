@@ -260,8 +260,8 @@ TEST(ReleaseBytesBefore, KeepsTheBytesNotYetUsedAndLeavesSharedBytesAlone) {
     QByteArray expected(n, Qt::Uninitialized);
     for (qsizetype i = 0; i < n; ++i)
         expected[i] = char('a' + i % 26);
-    for (qsizetype end : {qsizetype(-5), qsizetype(0), qsizetype(1), qsizetype(4095), qsizetype(4096),
-                          qsizetype(5 * 4096 + 7), n - 1, n, n + 10}) {
+    for (qsizetype end : {qsizetype(-5), qsizetype(0), qsizetype(1), qsizetype(4095),
+                          qsizetype(4096), qsizetype(5 * 4096 + 7), n - 1, n, n + 10}) {
         SCOPED_TRACE(end);
         QByteArray bytes = expected;
         bytes.detach();

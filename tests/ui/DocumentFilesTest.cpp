@@ -375,7 +375,8 @@ TEST_F(DocumentFiles, ALargeFileColouredAsItGoesInHasTheColoursOfOneColouredWhol
     const QColor tagColour(tag.red, tag.green, tag.blue);
     // Each character's colour as a letter: t for the tag colour, b for black.
     QStringList colours;
-    for (const qsizetype piece : {qsizetype(0), qsizetype(1), qsizetype(3), qsizetype(7), qsizetype(64)}) {
+    for (const qsizetype piece :
+         {qsizetype(0), qsizetype(1), qsizetype(3), qsizetype(7), qsizetype(64)}) {
         SCOPED_TRACE(piece);
         SetLargeFileReading(piece ? 1 : 8 * 1024 * 1024, piece ? piece : 4 * 1024 * 1024);
         const QString path = MakeFile(QStringLiteral("coloured%1.html").arg(piece), page);

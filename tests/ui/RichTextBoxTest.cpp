@@ -68,12 +68,14 @@ TEST(RichTextBoxTest, LineBreaksOfAnyKindReadBackAsCrLfAndCountOnce) {
 // Source lines run left to right even when they begin with Hebrew or Arabic, however the
 // text came in: the caret's line is never read through to find its direction.
 TEST(RichTextBoxTest, LinesBeginningRightToLeftStillRunLeftToRight) {
-    const QString line = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd <b>\u0645\u0631\u062d\u0628\u0627</b>");
+    const QString line =
+        QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd <b>\u0645\u0631\u062d\u0628\u0627</b>");
     const std::function<void(RichTextBox &)> fills[] = {
         [&](RichTextBox &box) { box.SetText(line); },
         [&](RichTextBox &box) {
             QStringList pieces{line + "\n", line};
-            box.SetTextInPieces(line.size(), [&] { return pieces.isEmpty() ? QString() : pieces.takeFirst(); });
+            box.SetTextInPieces(line.size(),
+                                [&] { return pieces.isEmpty() ? QString() : pieces.takeFirst(); });
         },
         [&](RichTextBox &box) { box.SetTextRTF(PlainTextRtf(line)); },
     };
