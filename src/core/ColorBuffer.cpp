@@ -240,19 +240,22 @@ void ColorBuffer::erase(int pos, int n) {
     int k = locate(pos, offset);
     const int first = k;
     changedFrom(k);
-    while (n > 0) {
+    size_ -= n;
+    if (offset > 0) { // the end of the first chunk, or a part within it
         Chunk &chunk = chunks_[std::size_t(k)];
         const int take = std::min(n, chunk.size - offset);
-        if (take == chunk.size) {
-            chunks_.erase(chunks_.begin() + k);
-        } else {
-            chunk.moveTail(offset + take, -take);
-            ++k;
-        }
+        chunk.moveTail(offset + take, -take);
         n -= take;
-        size_ -= take;
-        offset = 0;
+        ++k;
     }
+    // The chunks wholly inside go in one step: deleting a whole large text must not move
+    // the chunks after it once for every chunk deleted.
+    int whole = k;
+    while (whole < static_cast<int>(chunks_.size()) && n >= chunks_[std::size_t(whole)].size)
+        n -= chunks_[std::size_t(whole++)].size;
+    chunks_.erase(chunks_.begin() + k, chunks_.begin() + whole);
+    if (n > 0) // the start of the last chunk
+        chunks_[std::size_t(k)].moveTail(n, -n);
     if (!chunks_.empty())
         mergeIfSmall(std::min(first, static_cast<int>(chunks_.size()) - 1));
 }

@@ -118,7 +118,9 @@ TEST(ColorBufferTest, RandomEditsAcrossChunksMatchAPlainVector) {
         const ColorBuffer::Index c = colour();
         switch (upTo(6)) {
         case 0: {
-            const int removed = upTo(10) == 0 ? upTo(3 * chunk) : upTo(3);
+            const int removed = upTo(50) == 0   ? upTo(size)
+                                : upTo(10) == 0 ? upTo(3 * chunk)
+                                                : upTo(3);
             const int added = upTo(10) == 0 ? upTo(3 * chunk) : upTo(3);
             buffer.replace(pos, removed, added, c);
             ModelReplace(model, pos, removed, added, c);
