@@ -107,9 +107,10 @@ std::optional<DecodedTextFile> ReadDocumentText(const QString &path, QString &ca
 
 // A file at least this large is read beside the event loop, so the editor keeps painting,
 // and its text is made piece by piece as it goes into the window, so that the whole text
-// is never held beside the file's bytes.
+// is never held beside the file's bytes. The window repaints between two pieces: a piece
+// (its lines put into the document, its tags coloured) takes about a tenth of a second.
 qsizetype g_largeFileBytes = 8 * 1024 * 1024;
-qsizetype g_largeFilePiece = 4 * 1024 * 1024;
+qsizetype g_largeFilePiece = 2 * 1024 * 1024;
 
 // What is read of a document file: its whole text, or for a large file its bytes and what
 // a scan of them found.

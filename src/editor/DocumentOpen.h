@@ -13,7 +13,7 @@ void OpenWithDialog();
 // Opens the file at path in a document window; the window that received the text, or null.
 DocumentWindow *LoadDocument(const QString &path);
 // Files of at least threshold bytes are read beside the event loop and their text made in
-// pieces of about piece bytes as it goes in. 8 MB and 4 MB unless set.
+// pieces of about piece bytes as it goes in. 8 MB and 2 MB unless set.
 void SetLargeFileReading(qsizetype threshold, qsizetype piece);
 // Opens a file chosen in the side pane or a project: lists it in the recent files first
 // (so that a file that fails to load is listed too), then loads it. The window that

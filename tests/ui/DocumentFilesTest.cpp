@@ -336,7 +336,7 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
             SCOPED_TRACE(std::string(c.name) + (inPieces ? " in pieces" : ""));
             // Pieces of 3 bytes, or of 64 KB for the megabyte line (no line break to end them).
             const qsizetype piece = c.bytes.size() > 4096 ? 64 * 1024 : 3;
-            SetLargeFileReading(inPieces ? 1 : 8 * 1024 * 1024, inPieces ? piece : 4 * 1024 * 1024);
+            SetLargeFileReading(inPieces ? 1 : 8 * 1024 * 1024, inPieces ? piece : 2 * 1024 * 1024);
             if (c.bytes.isEmpty())
                 continue;
             const QString path = MakeFile(QStringLiteral("file%1.html").arg(++n), c.bytes);
@@ -353,7 +353,7 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
             EXPECT_EQ(window->caption(), copy);
             window->closeConfirmed();
         }
-    SetLargeFileReading(8 * 1024 * 1024, 4 * 1024 * 1024);
+    SetLargeFileReading(8 * 1024 * 1024, 2 * 1024 * 1024);
     EXPECT_FALSE(messages.AnyUnexpected());
 }
 
@@ -378,7 +378,7 @@ TEST_F(DocumentFiles, ALargeFileColouredAsItGoesInHasTheColoursOfOneColouredWhol
     for (const qsizetype piece :
          {qsizetype(0), qsizetype(1), qsizetype(3), qsizetype(7), qsizetype(64)}) {
         SCOPED_TRACE(piece);
-        SetLargeFileReading(piece ? 1 : 8 * 1024 * 1024, piece ? piece : 4 * 1024 * 1024);
+        SetLargeFileReading(piece ? 1 : 8 * 1024 * 1024, piece ? piece : 2 * 1024 * 1024);
         const QString path = MakeFile(QStringLiteral("coloured%1.html").arg(piece), page);
         DocumentWindow *window = LoadDocument(path);
         ASSERT_NE(window, nullptr);
@@ -390,7 +390,7 @@ TEST_F(DocumentFiles, ALargeFileColouredAsItGoesInHasTheColoursOfOneColouredWhol
         colours << letters;
         window->closeConfirmed();
     }
-    SetLargeFileReading(8 * 1024 * 1024, 4 * 1024 * 1024);
+    SetLargeFileReading(8 * 1024 * 1024, 2 * 1024 * 1024);
     ASSERT_GT(colours.front().count(u't'), 100);
     for (qsizetype i = 1; i < colours.size(); ++i)
         EXPECT_EQ(colours[i].toStdString(), colours.front().toStdString()) << "pieces run " << i;
