@@ -58,9 +58,10 @@ public:
     QString Text() const;
     // Given with std::move, the text is let go of as soon as the box holds it.
     void SetText(QString text);
-    // The whole text from pieces of whole lines taken until one is empty, put in with the
-    // event loop running between them; no piece is held after it is in. longestLine: the
-    // most characters between two line breaks, which chooses the wrap mode first.
+    // The whole text from pieces (whole lines, but a very long line may be cut anywhere)
+    // taken until one is empty, put in with the event loop running between them; no piece
+    // is held after it is in. longestLine: the most characters between two line breaks,
+    // which chooses the wrap mode first.
     // pieceIn, when given, hears of each piece once it is in and its characters have colours
     // (black), with the piece's text and position, so it may colour it there and then.
     using PieceIn = std::function<void(QStringView piece, int at)>;
