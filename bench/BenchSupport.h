@@ -4,6 +4,9 @@
 
 #include "app/MainFrame.h"
 #include "core/SettingsStore.h"
+#include "editor/ColoringState.h"
+#include "editor/DocumentWindow.h"
+#include "editor/RichTextBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,6 +43,21 @@ inline MainFrame &Frame1200x800() {
         return f;
     }();
     return *frame;
+}
+
+// The coloured view with tags coloured on opening; autoUpdate: recolouring while typing
+// (whose size warning would then ask to be read on a large page).
+inline void UseColouring(bool autoUpdate) {
+    ColoringState &s = Coloring();
+    s.ColoredView = true;
+    s.AutoOpen = true;
+    s.AutoUpdate = autoUpdate;
+}
+
+// The window's pending events run and its text painted now.
+inline void Paint(DocumentWindow *window) {
+    QCoreApplication::processEvents();
+    window->txtHtml()->viewport()->repaint();
 }
 
 // A key pressed and released on widget, as the keyboard sends it.

@@ -36,8 +36,10 @@ namespace tarvane {
 namespace {
 
 using bench::Frame1200x800;
+using bench::Paint;
 using bench::StatusKb;
 using bench::TypeKey;
+using bench::UseColouring;
 
 QString CorpusPath() {
     const QString path = qEnvironmentVariable("TARVANE_CORPUS");
@@ -72,18 +74,6 @@ const Corpus &Page() {
         return c;
     }();
     return *corpus;
-}
-
-void UseColouring(bool autoUpdate) {
-    ColoringState &s = Coloring();
-    s.ColoredView = true;
-    s.AutoOpen = true;
-    s.AutoUpdate = autoUpdate;
-}
-
-void Paint(DocumentWindow *window) {
-    QCoreApplication::processEvents();
-    window->txtHtml()->viewport()->repaint();
 }
 
 // Opening as LoadDocument does: the file read, a new window, the text coloured as a

@@ -38,7 +38,9 @@ namespace tarvane {
 namespace {
 
 using bench::Frame1200x800;
+using bench::Paint;
 using bench::StatusKb;
+using bench::UseColouring;
 using Clock = std::chrono::steady_clock;
 
 // Change All replaces this frequent tag name (155,000 times in 10 MB of the pages), as one
@@ -100,20 +102,6 @@ void ResetPeakRss() {
     }
 }
 
-// The coloured view, tags coloured on opening, no automatic recolouring (whose size
-// warning would ask to be read).
-void UseColouring() {
-    ColoringState &s = Coloring();
-    s.ColoredView = true;
-    s.AutoOpen = true;
-    s.AutoUpdate = false;
-}
-
-void Paint(DocumentWindow *window) {
-    QCoreApplication::processEvents();
-    window->txtHtml()->viewport()->repaint();
-}
-
 // The page left open by the last benchmark, for the next one on the same page.
 struct OpenPage {
     QString path;
@@ -133,7 +121,7 @@ void CloseOpenPage() {
 
 DocumentWindow *Open(const QString &path) {
     Frame1200x800();
-    UseColouring();
+    UseColouring(false); // no size warning to read
     DocumentWindow *window = LoadDocument(path);
     if (!window) {
         std::fprintf(stderr, "could not open %s\n", qPrintable(path));
@@ -152,21 +140,36 @@ DocumentWindow *OpenedPage(const QString &path) {
     return Open(path);
 }
 
-// The milliseconds since start, which are the iteration's time.
-double Elapsed(benchmark::State &state, Clock::time_point start) {
-    const std::chrono::duration<double> seconds = Clock::now() - start;
-    state.SetIterationTime(seconds.count());
-    return seconds.count() * 1e3;
-}
+// What the timed steps of a benchmark's iterations took: wall time (which is also each
+// iteration's time), processor time and fresh pages of memory.
+struct Totals {
+    double ms = 0;
+    double cpuMs = 0;
+    long faults = 0;
+
+    template <typename Step> void time(benchmark::State &state, Step step) {
+        const long faultsBefore = MinorFaults();
+        const double cpuBefore = CpuMs();
+        const auto start = Clock::now();
+        step();
+        const std::chrono::duration<double> seconds = Clock::now() - start;
+        state.SetIterationTime(seconds.count());
+        ms += seconds.count() * 1e3;
+        cpuMs += CpuMs() - cpuBefore;
+        faults += MinorFaults() - faultsBefore;
+    }
+};
 
 // The page's size, the time per byte of it (wall and processor time), the fresh pages of memory
 // touched per iteration
 // (`faults_k`, thousands of minor page faults), and the peak resident size of the process
 // while timing (`peak_rss_MB`) with how far it rose above the size before
 // (`peak_growth_MB`).
-void Report(benchmark::State &state, const Page &page, double totalMs, double cpuMs, long faults,
-            long peakKb, long rssBeforeKb) {
-    const double ms = totalMs / double(state.iterations());
+void Report(benchmark::State &state, const Page &page, const Totals &totals, long peakKb,
+            long rssBeforeKb) {
+    const double ms = totals.ms / double(state.iterations());
+    const double cpuMs = totals.cpuMs;
+    const long faults = totals.faults;
     state.counters["MB"] = page.bytes / 1e6;
     state.counters["ns_per_byte"] = ms * 1e6 / double(page.bytes);
     state.counters["cpu_ms"] = cpuMs / double(state.iterations());
@@ -184,20 +187,12 @@ void BM_OpenColoured(benchmark::State &state, const Page &page) {
     CloseOpenPage();
     const long before = StatusKb("VmRSS");
     ResetPeakRss();
-    double totalMs = 0;
-    double cpuMs = 0;
-    long faults = 0;
+    Totals totals;
     for (auto _ : state) {
         CloseOpenPage(); // the last one stays open
-        const long faultsBefore = MinorFaults();
-        const double cpuBefore = CpuMs();
-        const auto start = Clock::now();
-        Open(page.path);
-        totalMs += Elapsed(state, start);
-        cpuMs += CpuMs() - cpuBefore;
-        faults += MinorFaults() - faultsBefore;
+        totals.time(state, [&] { Open(page.path); });
     }
-    Report(state, page, totalMs, cpuMs, faults, StatusKb("VmHWM"), before);
+    Report(state, page, totals, StatusKb("VmHWM"), before);
 }
 
 // (b) Refresh Document of the open coloured page: every tag coloured again, painted.
@@ -205,20 +200,14 @@ void BM_RefreshDocument(benchmark::State &state, const Page &page) {
     DocumentWindow *window = OpenedPage(page.path);
     const long before = StatusKb("VmRSS");
     ResetPeakRss();
-    double totalMs = 0;
-    double cpuMs = 0;
-    long faults = 0;
+    Totals totals;
     for (auto _ : state) {
-        const long faultsBefore = MinorFaults();
-        const double cpuBefore = CpuMs();
-        const auto start = Clock::now();
-        RefreshDocument(window);
-        Paint(window);
-        totalMs += Elapsed(state, start);
-        cpuMs += CpuMs() - cpuBefore;
-        faults += MinorFaults() - faultsBefore;
+        totals.time(state, [&] {
+            RefreshDocument(window);
+            Paint(window);
+        });
     }
-    Report(state, page, totalMs, cpuMs, faults, StatusKb("VmHWM"), before);
+    Report(state, page, totals, StatusKb("VmHWM"), before);
 }
 
 // (c) Change All of a frequent tag name on the open coloured page, clicked in the Find
@@ -226,9 +215,7 @@ void BM_RefreshDocument(benchmark::State &state, const Page &page) {
 void BM_ChangeAll(benchmark::State &state, const Page &page) {
     ScriptedMessages messages;
     ScopedMessageService use(messages);
-    double totalMs = 0;
-    double cpuMs = 0;
-    long faults = 0;
+    Totals totals;
     long peak = 0;
     long peakBefore = 0;
     int changed = 0;
@@ -242,14 +229,10 @@ void BM_ChangeAll(benchmark::State &state, const Page &page) {
         messages.Clear();
         const long before = StatusKb("VmRSS");
         ResetPeakRss();
-        const long faultsBefore = MinorFaults();
-        const double cpuBefore = CpuMs();
-        const auto start = Clock::now();
-        dialog->cmdChangeAll()->click();
-        Paint(window);
-        totalMs += Elapsed(state, start);
-        cpuMs += CpuMs() - cpuBefore;
-        faults += MinorFaults() - faultsBefore;
+        totals.time(state, [&] {
+            dialog->cmdChangeAll()->click();
+            Paint(window);
+        });
         const QStringList notices = messages.NoticeTexts();
         changed = notices.isEmpty() ? 0 : notices.back().section(u' ', -2, -2).toInt();
         if (const long hwm = StatusKb("VmHWM"); hwm - before > peak - peakBefore) {
@@ -258,7 +241,7 @@ void BM_ChangeAll(benchmark::State &state, const Page &page) {
         }
         CloseOpenPage(); // the next one needs the page as it was
     }
-    Report(state, page, totalMs, cpuMs, faults, peak, peakBefore);
+    Report(state, page, totals, peak, peakBefore);
     state.counters["changed"] = changed;
 }
 
