@@ -23,10 +23,6 @@ QString WithoutTrailingPatterns(const QString &description) {
     return bare.isEmpty() ? description : bare;
 }
 
-bool MatchesEverything(const QString &pattern) {
-    return pattern == u"*.*" || pattern == u"*";
-}
-
 } // namespace
 
 // Pairs of description and pattern list; a trailing "|" and a last description without
@@ -48,21 +44,6 @@ QStringList QtFilters(const QString &filter) {
                        patterns.join(u' ') + u')');
     }
     return filters;
-}
-
-// Only the name counts when a whole path is given.
-bool MatchesFilter(const QString &fileName, const QStringList &patterns) {
-    const QString name = fileName.sliced(fileName.lastIndexOf(u'/') + 1);
-    for (const QString &pattern : patterns) {
-        if (MatchesEverything(pattern))
-            return true;
-        const QRegularExpression expression(
-            QRegularExpression::wildcardToRegularExpression(pattern),
-            QRegularExpression::CaseInsensitiveOption);
-        if (expression.match(name).hasMatch())
-            return true;
-    }
-    return false;
 }
 
 } // namespace tarvane

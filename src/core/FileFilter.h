@@ -17,7 +17,5 @@ QList<FilterEntry> ParseFilter(const QString &filter);
 // Qt's form: "Description (*.htm *.html);;All Files (*.*)". "*.*" stays "*.*" in the
 // description but matches every file.
 QStringList QtFilters(const QString &filter);
-// Whether fileName matches one of the patterns, without regard to case.
-bool MatchesFilter(const QString &fileName, const QStringList &patterns);
 
 } // namespace tarvane

@@ -48,31 +48,5 @@ TEST(QtFilters, WritesEachPairInQtsForm) {
         EXPECT_EQ(QtFilters(c.filter), c.expected) << c.filter.toStdString();
 }
 
-TEST(MatchesFilter, MatchesWildcardsWithoutRegardToCase) {
-    struct Case {
-        QString fileName;
-        QStringList patterns;
-        bool expected;
-    };
-    const Case cases[] = {
-        {"index.htm", {"*.HTM"}, true},
-        {"INDEX.HTM", {"*.htm"}, true},
-        {"index.html", {"*.htm"}, false},
-        {"index.html", {"*.htm", "*.html"}, true},
-        {"README", {"*.*"}, true},
-        {"README", {"*"}, true},
-        {"photo.jpeg", {"*.jp?g"}, true},
-        {"photo.jpg", {"*.jp?g"}, false},
-        {"/home/ann/Site/Page.HtM", {"*.htm"}, true},
-        {"/home/ann/old.htm/readme", {"*.htm"}, false},
-        {"page.htm.bak", {"*.htm"}, false},
-        {"site.tpj", {"*.TPJ", "*.txt"}, true},
-        {"page.htm", {}, false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(MatchesFilter(c.fileName, c.patterns), c.expected)
-            << c.fileName.toStdString() << " " << c.patterns.join(';').toStdString();
-}
-
 } // namespace
 } // namespace tarvane
