@@ -1,28 +1,28 @@
 #include "app/MainFrame.h"
 
-#include "core/AppInfo.h"
-#include "platform/CommonHelpers.h"
+#include "app/CommandSetup.h"
 #include "app/FrameMenuTable.h"
 #include "app/ToolbarPictures.h"
 #include "app/ToolbarTables.h"
-#include "platform/Twips.h"
-#include "app/CommandSetup.h"
 #include "authoring/QuickTags.h"
 #include "browse/BrowserPreview.h"
+#include "core/AppInfo.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/CommandRegistry.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
-#include "editor/EventGuard.h"
 #include "editor/Documents.h"
+#include "editor/EventGuard.h"
 #include "editor/FindDialog.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
 #include "explorer/ExplorerPane.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialog.h"
+#include "platform/CommonHelpers.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,18 +55,13 @@ namespace {
 
 MainFrame *g_frame = nullptr;
 
-const QString kOptions = QStringLiteral("Options");
-
-struct BarRow {
-    FrameBar bar;
-    const char *setting;
-};
-constexpr BarRow kBars[] = {
-    {FrameBar::SideBox, "FileList Toolbar"},
-    {FrameBar::EditToolbar, "Edit Toolbar"},
-    {FrameBar::QuickTag, "HTML Toolbar"},
-    {FrameBar::StatusBar, "Statusbar"},
-};
+// The placement is kept in twips, which may have a fraction.
+QString PlacementTwips(int pixels) {
+    return SingleText(PixelsToTwips(pixels));
+}
+template <class Key> void WritePlacement(SettingsEdit &edit, const Key &key, int pixels) {
+    edit.WriteSetting(key.section(), key.key(), PlacementTwips(pixels));
+}
 
 QSize ScreenSizeTwips(const QWidget *widget) {
     const QScreen *screen = widget->screen();
@@ -311,8 +306,8 @@ void MainFrame::load() {
 }
 
 void MainFrame::restoreBars() {
-    for (const BarRow &row : kBars)
-        barWidget(row.bar)->setVisible(ReadBool(kOptions, QString::fromUtf8(row.setting), true));
+    for (FrameBar bar : kFrameBars)
+        barWidget(bar)->setVisible(ReadSetting(BarSetting(bar)));
 }
 
 void MainFrame::sizeBrowserList() {
@@ -360,14 +355,12 @@ void MainFrame::storePlacement() {
     const bool maximised = isMaximized();
     ChangeSettings([&](SettingsEdit &edit) {
         if (!maximised) {
-            edit.WriteSetting(kOptions, QStringLiteral("Window_Top"),
-                              SingleText(PixelsToTwips(y())));
-            edit.WriteSetting(kOptions, QStringLiteral("Window_Width"),
-                              SingleText(PixelsToTwips(width())));
-            edit.WriteSetting(kOptions, QStringLiteral("Window_Left"),
-                              SingleText(PixelsToTwips(x())));
-            edit.WriteSetting(kOptions, QStringLiteral("Window_height"),
-                              SingleText(PixelsToTwips(height())));
+            WritePlacement(edit, setting::WindowTop, y());
+            WritePlacement(edit, setting::WindowWidth, width());
+            WritePlacement(edit, setting::WindowLeft, x());
+            // Under the spelling earlier versions gave it; names compare without case.
+            edit.WriteSetting(setting::WindowHeight.section(), QStringLiteral("Window_height"),
+                              PlacementTwips(height()));
         }
         edit.WriteSetting(setting::WindowState, maximised ? 2 : 0);
     });
@@ -391,7 +384,7 @@ QWidget *MainFrame::barWidget(FrameBar bar) const {
 
 void MainFrame::setBarVisible(FrameBar bar, bool visible) {
     barWidget(bar)->setVisible(visible);
-    WriteBool(kOptions, QString::fromUtf8(kBars[static_cast<int>(bar)].setting), visible);
+    WriteSetting(BarSetting(bar), visible);
 }
 
 QAction *MainFrame::toolButton(const QString &key) const {

@@ -32,11 +32,10 @@ QString ProgramFile(const QString &relativePath) {
 }
 
 void FirstRunOfVersion() {
-    const double version =
-        TextToNumber(ReadSetting(QStringLiteral("Version"), QStringLiteral("Version")), 0);
-    if (version >= 0.8)
+    if (ReadSetting(setting::Version) >= 0.8)
         return;
-    WriteSetting(QStringLiteral("Version"), QStringLiteral("Version"), AppVersion);
+    // The version's own text, as the About box shows it.
+    WriteSetting(setting::Version.section(), setting::Version.key(), AppVersion);
     QDir().mkpath(UserDataFolder() + QStringLiteral("/Projects")); // a failure is not reported
 }
 

@@ -1,7 +1,7 @@
 #include "authoring/ColorWizard.h"
 
-#include "core/SettingsStore.h"
 #include "core/ColorCodes.h"
+#include "core/SettingsStore.h"
 #include "platform/CommonHelpers.h"
 #include "platform/ModalDialogRunner.h"
 
@@ -113,10 +113,10 @@ ColorWizard::ColorWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow
 
     showColor();
     // The colour last confirmed with Ok, while one is stored.
-    if (!ReadSetting(QStringLiteral("Color Codes"), QStringLiteral("Red")).isEmpty()) {
-        hsb_[0]->setValue(ReadInt(QStringLiteral("Color Codes"), QStringLiteral("Red"), 0));
-        hsb_[1]->setValue(ReadInt(QStringLiteral("Color Codes"), QStringLiteral("Green"), 0));
-        hsb_[2]->setValue(ReadInt(QStringLiteral("Color Codes"), QStringLiteral("Blue"), 0));
+    if (const std::optional<int> red = FindSetting(setting::ColorCodeRed)) {
+        hsb_[0]->setValue(*red);
+        hsb_[1]->setValue(FindSetting(setting::ColorCodeGreen).value_or(0));
+        hsb_[2]->setValue(FindSetting(setting::ColorCodeBlue).value_or(0));
     }
     adjustSize();
     CenterOnMainWindow(this);

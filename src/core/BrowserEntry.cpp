@@ -11,8 +11,6 @@ namespace tarvane {
 
 namespace {
 
-const QString kBrowsersSection = QStringLiteral("WWWBrowsers");
-
 // The positions of the two separators; -1 where one is missing.
 struct Separators {
     qsizetype first = -1;
@@ -58,14 +56,15 @@ BrowserRow ParseBrowserRow(const QString &entry) {
     if (s.second < 0)
         return {entry, QString(), QStringLiteral("No")};
     const bool dde = entry.mid(s.second + kBrowserSeparator.size()) == QLatin1String("Yes");
-    return {BrowserName(entry), BrowserPath(entry), dde ? QStringLiteral("Yes") : QStringLiteral("No")};
+    return {BrowserName(entry), BrowserPath(entry),
+            dde ? QStringLiteral("Yes") : QStringLiteral("No")};
 }
 
 QStringList ReadBrowserEntries(const SettingsStore &store) {
     QStringList entries;
     if (store.ReadSetting(setting::Browser(1)).isEmpty())
         return entries;
-    const qsizetype count = store.ReadSection(kBrowsersSection).size();
+    const qsizetype count = store.ReadSection(setting::Browser.section()).size();
     for (int i = 1; i <= count; ++i)
         entries << store.ReadSetting(setting::Browser(i));
     return entries;
@@ -74,11 +73,12 @@ QStringList ReadBrowserEntries(const SettingsStore &store) {
 void WriteBrowserRows(SettingsEdit &edit, const QList<BrowserRow> &rows) {
     // The whole section goes, whatever it held (a hand-made "Browser7" too), so that no
     // old key comes back among the new ones.
-    if (!edit.ReadSection(kBrowsersSection).isEmpty())
-        edit.DeleteSection(kBrowsersSection);
+    if (!edit.ReadSection(setting::Browser.section()).isEmpty())
+        edit.DeleteSection(setting::Browser.section());
     for (qsizetype i = rows.size(); i >= 1; --i) {
         const BrowserRow &row = rows.at(i - 1);
-        edit.WriteSetting(setting::Browser(int(i)), FormatBrowserEntry(row.name, row.path, row.flag));
+        edit.WriteSetting(setting::Browser(int(i)),
+                          FormatBrowserEntry(row.name, row.path, row.flag));
     }
 }
 

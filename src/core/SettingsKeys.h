@@ -193,6 +193,8 @@ public:
     constexpr explicit NumberedSettingKey(const SettingInfo &info) : info_(&info) {}
 
     const SettingInfo &info() const { return *info_; }
+    // The section the numbered keys live in, for reading or replacing them all at once.
+    QString section() const { return TableText(info_->section); }
     // `number` counts from 1; the table's last number is not enforced, so that a list
     // written longer by hand can still be read through.
     SettingKey<T> operator()(int number) const { return SettingKey<T>(*info_, number); }

@@ -72,7 +72,7 @@ void SwitchView(DocumentWindow *window, bool colored) {
         window->action(QStringLiteral("mnuViewPlain"))->setChecked(!colored);
     }
     Coloring().ColoredView = colored;
-    WriteBool(QStringLiteral("View"), QStringLiteral("Color"), colored);
+    WriteSetting(setting::ViewColor, colored);
     DocumentWindow *active = ActiveDocument();
     if (!active)
         return;

@@ -38,8 +38,7 @@ void RememberFileDialogFolder(const QString &path) {
 }
 
 static QString DefaultSaveExtension() {
-    return ReadSetting(QStringLiteral("Options"), QStringLiteral("Ext"), QStringLiteral("HTML"))
-        .toLower();
+    return ReadSetting(setting::Ext).toLower();
 }
 
 QString AskSavePath(const QString &suggested) {

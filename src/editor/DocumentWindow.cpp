@@ -4,11 +4,11 @@
 #include "editor/EventGuard.h"
 #include "editor/RecentFiles.h"
 
-#include "editor/ColoringState.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringCommands.h"
+#include "editor/ColoringState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentMenuTable.h"
 #include "editor/DocumentOpen.h"
@@ -32,13 +32,6 @@
 #include <QVBoxLayout>
 
 namespace tarvane {
-
-namespace {
-
-constexpr const char *kBarSettings[] = {"FileList Toolbar", "Edit Toolbar", "HTML Toolbar",
-                                        "Statusbar"};
-
-} // namespace
 
 DocumentWindow::DocumentWindow(int slot, QWidget *parent)
     : QWidget(parent), txtHtml_(new RichTextBox(this)), slot_(slot) {
@@ -86,11 +79,10 @@ void DocumentWindow::ApplyWordWrap() {
 }
 
 void DocumentWindow::setBarChecks() {
-    for (int i = 0; i < 4; ++i) {
-        QAction *item = action(QStringLiteral("mnuOptionsIndex%1").arg(i));
+    for (FrameBar bar : kFrameBars) {
+        QAction *item = action(QStringLiteral("mnuOptionsIndex%1").arg(int(bar)));
         item->setCheckable(true);
-        item->setChecked(
-            ReadBool(QStringLiteral("Options"), QString::fromUtf8(kBarSettings[i]), true));
+        item->setChecked(ReadSetting(BarSetting(bar)));
     }
     QAction *colored = action(QStringLiteral("mnuViewColored"));
     QAction *plain = action(QStringLiteral("mnuViewPlain"));

@@ -1,9 +1,9 @@
 #include "editor/Documents.h"
 
-#include "editor/EditorFrame.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
+#include "editor/EditorFrame.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
 
@@ -47,7 +47,7 @@ DocumentWindow *NewDocument() {
         return nullptr;
     ApplyScreenFont(window->txtHtml());
     ActivateDocument(window);
-    if (ReadBool(QStringLiteral("Options"), QStringLiteral("Include Template"), false))
+    if (ReadSetting(setting::IncludeTemplate))
         InsertPageTemplate();
     if (DocumentWindow *active = ActiveDocument())
         active->state().Dirty = false;
@@ -69,18 +69,17 @@ void ActivateDocument(DocumentWindow *window) {
 static void ApplyScreenFontTo(RichTextBox *box) {
     if (!box)
         return;
-    const QString section = QStringLiteral("Screen Font");
-    const QString name = ReadSetting(section, QStringLiteral("Font Name"), QStringLiteral("None"));
+    const QString name = ReadSetting(setting::FontName);
     if (name != QLatin1String("None"))
         box->SetSelFontName(name);
-    const QString size = ReadSetting(section, QStringLiteral("Font Size"), QStringLiteral("None"));
+    const QString size = ReadSetting(setting::FontSize);
     if (size != QLatin1String("None")) {
         const double points = TextToNumber(size, 0);
         if (points > 0)
             box->SetSelFontSize(points);
     }
-    box->SetSelBold(ReadBool(section, QStringLiteral("Bold"), false));
-    box->SetSelItalic(ReadBool(section, QStringLiteral("Italic"), false));
+    box->SetSelBold(ReadSetting(setting::FontBold));
+    box->SetSelItalic(ReadSetting(setting::FontItalic));
 }
 
 void ApplyScreenFont(RichTextBox *box) {

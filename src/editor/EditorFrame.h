@@ -2,6 +2,8 @@
 // What the document windows need of the main frame. The frame implements it and registers
 // itself; the editor never reaches the frame's widgets.
 
+#include "core/SettingsKeys.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,6 +16,10 @@ class RichTextBox;
 
 // The bars that the Options menu shows and hides, by the index of their menu item.
 enum class FrameBar { SideBox = 0, EditToolbar = 1, QuickTag = 2, StatusBar = 3 };
+inline constexpr FrameBar kFrameBars[] = {FrameBar::SideBox, FrameBar::EditToolbar,
+                                          FrameBar::QuickTag, FrameBar::StatusBar};
+// The key that keeps whether the bar is shown.
+SettingKey<bool> BarSetting(FrameBar bar);
 
 class EditorFrame {
 public:

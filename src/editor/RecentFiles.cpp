@@ -10,12 +10,6 @@ namespace tarvane {
 
 namespace {
 
-const QString kSection = QStringLiteral("Recent Files");
-
-QString RecentKey(int n) {
-    return QStringLiteral("RecentFile%1").arg(n);
-}
-
 QString EntryId(int n) {
     return QStringLiteral("mnuFileArray%1").arg(n);
 }
@@ -54,9 +48,9 @@ void AddToRecentFiles(const QString &path) {
 }
 
 void RefreshRecentFilesMenus() {
-    if (ReadSetting(kSection, RecentKey(1), QString()).isEmpty())
+    if (ReadSetting(setting::RecentFile(1)).isEmpty())
         return;
-    const SettingList list = ReadSection(kSection);
+    const SettingList list = ReadSection(setting::RecentFile.section());
     for (QAction *separator : Commands().actions(EntryId(0)))
         separator->setVisible(true);
     for (int i = 0; i < list.size() && i < 4; ++i) {

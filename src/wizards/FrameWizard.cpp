@@ -32,8 +32,6 @@ namespace tarvane {
 
 namespace {
 
-const QString kRemoteHyperlinks = QStringLiteral("Remote Hyperlinks");
-
 // The frames of a layout in a unit square: (left, top, width, height) in per cent, with the
 // split lines A and B as the wizard's defaults draw them.
 struct Cell {
@@ -222,7 +220,7 @@ FrameWizard::FrameWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow
     optionsLayout->addWidget(cboScroll_);
 
     auto *framesRow = new QHBoxLayout;
-    const QStringList remembered = LoadRememberedEntries(kRemoteHyperlinks);
+    const QStringList remembered = LoadRememberedEntries(setting::RemoteHyperlinkItem.section());
     for (int i = 0; i < 3; ++i) {
         auto *group = new QGroupBox(QStringLiteral("Frame %1").arg(i + 1), this);
         group->setObjectName(QStringLiteral("fraFrame%1").arg(i));
@@ -349,7 +347,7 @@ void FrameWizard::accept() {
     ChangeSettings([this](SettingsEdit &edit) {
         for (QComboBox *url : cboURL_) {
             if (!url->currentText().isEmpty())
-                AddRememberedEntry(edit, kRemoteHyperlinks, url->currentText());
+                AddRememberedEntry(edit, setting::RemoteHyperlinkItem.section(), url->currentText());
         }
     });
     QDialog::accept();

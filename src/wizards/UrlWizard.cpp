@@ -29,7 +29,9 @@ Outcome &Last() {
 }
 
 // The remembered section of each list after the resource.
-const char *const kSections[5] = {"Server", "Port", "Directory", "File", "Target"};
+const NumberedSettingKey<QString> kSections[5] = {setting::ServerItem, setting::PortItem,
+                                                  setting::DirectoryItem, setting::FileItem,
+                                                  setting::TargetItem};
 
 } // namespace
 
@@ -53,7 +55,7 @@ UrlWizard::UrlWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) 
         if (i == 0)
             combo->addItems(UrlResources());
         else
-            combo->addItems(LoadRememberedEntries(QString::fromLatin1(kSections[i - 1])));
+            combo->addItems(LoadRememberedEntries(kSections[i - 1].section()));
         combo->setCurrentIndex(-1);
         combo->setEditText(i == 0 ? QStringLiteral("http://") : QString());
         cbo_[i] = combo;
@@ -126,7 +128,7 @@ void UrlWizard::accept() {
         for (int i = 1; i < 6; ++i) {
             const QString text = cbo_[i]->currentText();
             if (!text.isEmpty())
-                AddRememberedEntry(edit, QString::fromLatin1(kSections[i - 1]), text);
+                AddRememberedEntry(edit, kSections[i - 1].section(), text);
         }
     });
     QDialog::accept();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Rules about the source that the compiler cannot keep by itself.
 #   source_rules.sh <source folder>
+#
 # A quoted include is looked up beside the including file before the include roots, so
 # "../authoring/X.h" would reach a folder the layer is not linked to: only paths from a
 # layer's include root (or a name in the same folder) are allowed.
@@ -13,6 +14,33 @@ relative=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*/)?\.\
 if [ -n "$relative" ]; then
     echo "Relative includes (name the folder from the include root instead):"
     echo "$relative"
+    status=1
+fi
+
+# Settings are named by the key table (core/SettingsKeys.h), where each default is written
+# once. Outside the store, a settings call may not name a section or key by a literal, nor
+# may a constant hold a section's name. Keys made up at run time are allowed where listed.
+settings_calls='\b(ReadSetting|WriteSetting|FindSetting|ReadBool|ReadInt|WriteBool|WriteInt|ReadSection|DeleteSection)\('
+literal='(QStringLiteral\(|QLatin1String\(|QString::from[A-Za-z0-9]*\(|u"|")'
+sections=$(grep -oE '^ *\{u"[^"]+"' "$root/src/core/SettingsKeys.h" | sed -E 's/^ *\{u"//; s/"$//' |
+    sort -u | sed -E 's/[][\.*^$/]/\\&/g' | paste -sd'|')
+allowed=(
+    'src/platform/CommonHelpers.cpp:.*"Warnings"' # the warnings a user switched off
+    'src/platform/WarningDialog.cpp:.*"Warnings"'
+    'src/app/MainFrame.cpp:.*"Window_height"' # the spelling earlier versions wrote
+)
+raw=$(cd "$root" && {
+    grep -rnE "${settings_calls}[[:space:]]*${literal}" src
+    grep -rnE "${settings_calls}[^,;()]*(\([^()]*\))?[^,;()]*,[[:space:]]*${literal}" src
+    grep -rnE "(=|\{)[[:space:]]*(QStringLiteral\(|QLatin1String\(|u)?\"(${sections})\"" src
+} | grep -vE '^src/core/Settings[A-Za-z]*\.(h|cpp):' | sort -u)
+for pattern in "${allowed[@]}"; do
+    raw=$(printf '%s\n' "$raw" | grep -vE "^${pattern%%:*}:[0-9]+:${pattern#*:}")
+done
+raw=$(printf '%s\n' "$raw" | sed '/^$/d')
+if [ -n "$raw" ]; then
+    echo "Settings named by a raw section or key (use a key of core/SettingsKeys.h):"
+    echo "$raw"
     status=1
 fi
 

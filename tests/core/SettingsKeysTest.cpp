@@ -160,6 +160,10 @@ TEST(SettingsKeys, TheConstantsNameTheirRows) {
         EXPECT_EQ(c.constantSection, c.section);
         EXPECT_EQ(c.constantKey, c.key);
     }
+    // The section of all the numbered keys, read or replaced as a whole.
+    EXPECT_EQ(setting::RecentFile.section(), QStringLiteral("Recent Files"));
+    EXPECT_EQ(setting::Browser.section(), QStringLiteral("WWWBrowsers"));
+    EXPECT_EQ(setting::ServerItem.section(), QStringLiteral("Server"));
 }
 
 TEST(SettingsKeys, FindSettingInfoComparesWithoutCaseAndKnowsTheNumbers) {
