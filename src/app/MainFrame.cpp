@@ -1,21 +1,18 @@
 #include "app/MainFrame.h"
 
-#include "core/AppInfo.h"
-#include "platform/CommonHelpers.h"
+#include "app/CommandSetup.h"
 #include "app/FrameMenuTable.h"
 #include "app/ToolbarPictures.h"
 #include "app/ToolbarTables.h"
-#include "platform/Twips.h"
-#include "app/CommandSetup.h"
 #include "authoring/QuickTags.h"
 #include "browse/BrowserPreview.h"
+#include "core/AppInfo.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/CommandRegistry.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
-#include "editor/EventGuard.h"
 #include "editor/Documents.h"
 #include "editor/FindDialog.h"
 #include "editor/RecentFiles.h"
@@ -23,6 +20,9 @@
 #include "explorer/ExplorerPane.h"
 #include "platform/Clock.h"
 #include "platform/CommonDialog.h"
+#include "platform/CommonHelpers.h"
+#include "platform/EventGuard.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QApplication>

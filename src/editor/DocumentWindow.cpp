@@ -1,14 +1,14 @@
 #include "editor/DocumentWindow.h"
 
 #include "editor/EditorFrame.h"
-#include "editor/EventGuard.h"
 #include "editor/RecentFiles.h"
+#include "platform/EventGuard.h"
 
-#include "editor/ColoringState.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringCommands.h"
+#include "editor/ColoringState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentMenuTable.h"
 #include "editor/DocumentOpen.h"

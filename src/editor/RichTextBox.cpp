@@ -1,6 +1,6 @@
 #include "editor/RichTextBox.h"
 
-#include "editor/EventGuard.h"
+#include "platform/EventGuard.h"
 
 #include "core/TextHelpers.h"
 #include "editor/RichTextBoxPrivate.h"
