@@ -10,6 +10,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "platform/DdeConversation.h"
+#include "platform/EventGuard.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramStarter.h"
 
@@ -177,6 +178,10 @@ void LaunchBrowser(const QString &name, const QString &programPath, bool useDde)
         return;
     }
 
+    // The conversation runs events while it waits for the browser. From its first request to
+    // its last message it is one piece of work: a window or the frame closed meanwhile closes
+    // once the preview is over, not between its steps.
+    const BusyScope busy;
     const std::optional<QString> service = BrowserServiceName(programPath);
     if (!service) {
         ShowUnexpectedError(name, InvalidArgumentError());

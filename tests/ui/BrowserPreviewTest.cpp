@@ -518,6 +518,63 @@ TEST_F(BrowserPreview, DdeConversationsStartTheBrowserOnceAndRetry) {
     }
 }
 
+// Notes, for every box shown, whether the editor was busy, and lets the scripted service
+// answer it.
+class BusyNotingMessages : public MessageService {
+public:
+    explicit BusyNotingMessages(MessageService &inner) : inner_(inner) {}
+    MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon,
+                     const QString &title) override {
+        busy << EditorBusy();
+        return inner_.MsgBox(text, buttons, icon, title);
+    }
+    std::optional<QString> InputBox(const QString &prompt, const QString &title,
+                                    const QString &defaultText) override {
+        busy << EditorBusy();
+        return inner_.InputBox(prompt, title, defaultText);
+    }
+    QList<bool> busy;
+
+private:
+    MessageService &inner_;
+};
+
+// A box that ends a DDE preview belongs to it: a window closed while it shows closes after.
+TEST_F(BrowserPreview, TheMessagesThatEndADdePreviewAreShownWhileItIsBusy) {
+    const DdeResult no = Answer(DdeStatus::NoService);
+    const struct {
+        const char *name;
+        QString program;
+        QList<DdeResult> answers;
+        QString title;
+    } cases[] = {
+        {"NeverAnswers", "Viewer.sh", QList<DdeResult>(7, no), "DDE Error."},
+        {"Refused",
+         "Viewer.sh",
+         {Answer(DdeStatus::Failed, "dde.Error.Refused: no")},
+         "DDE Error."},
+        {"NotThere", "gone/Viewer.sh", {no}, "WWW Browser not found."},
+    };
+    StartFrame();
+    OpenDocument("page.html");
+    MakeProgram("Viewer.sh");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BusyNotingMessages noting(messages);
+        ScopedMessageService useNoting(noting);
+        messages.Clear();
+        dde.results.clear();
+        for (const DdeResult &answer : c.answers)
+            dde.results.enqueue(answer);
+        WriteBrowsers({FormatBrowserEntry("My Viewer", TempPath(c.program), "Yes")});
+        PreviewInBrowser(0);
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].title, c.title);
+        EXPECT_EQ(noting.busy, QList<bool>{true});
+        EXPECT_FALSE(EditorBusy());
+    }
+}
+
 TEST_F(BrowserPreview, AStoredLowerCaseYesCountsAsDde) {
     WriteBrowsers({"Viewer&$" + MakeProgram("viewer.sh") + "&$yes"});
     StartFrame();
