@@ -359,7 +359,7 @@ QByteArray RichTextBox::Private::selectionMark() const {
     const QTextCursor cursor = q->textCursor();
     return QStringLiteral("%1 %2 %3 %4 %5")
         .arg(QCoreApplication::applicationPid())
-        .arg(quintptr(q))
+        .arg(serial)
         .arg(q->document()->revision())
         .arg(cursor.selectionStart())
         .arg(cursor.selectionEnd())

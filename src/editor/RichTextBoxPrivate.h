@@ -37,6 +37,8 @@ struct RichTextBox::Private {
     // a copy): this box, the selection and the state of the text, so that a drop can tell
     // its own selection coming back from anything else.
     QByteArray selectionMark() const;
+    const quint64 serial = ++boxesMade; // tells the boxes of this run apart
+    static inline quint64 boxesMade = 0;
     bool isOwnSelection(const QMimeData *data) const;
     // Moves the selection to target (a position of the text as it is), text and colours, as
     // one undo step; the caret goes after the moved text, which is reported as Pasted.
