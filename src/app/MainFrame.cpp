@@ -14,7 +14,6 @@
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
-#include "editor/EventGuard.h"
 #include "editor/FindDialog.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
@@ -22,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/CommonDialog.h"
 #include "platform/CommonHelpers.h"
+#include "platform/EventGuard.h"
 #include "platform/Twips.h"
 
 #include <QAction>

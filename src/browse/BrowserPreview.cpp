@@ -10,6 +10,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "platform/DdeConversation.h"
+#include "platform/EventGuard.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramStarter.h"
 
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace tarvane {
 
@@ -133,12 +135,18 @@ bool SaveBeforePreview(DocumentWindow *window) {
 }
 
 void PreviewInBrowser(int index) {
+    // A conversation with a browser runs events while it waits, and the user may ask for a
+    // preview meanwhile: that one is dropped rather than run inside the first.
+    static bool previewing = false;
+    if (previewing)
+        return;
+    previewing = true;
+    const auto done = qScopeGuard([] { previewing = false; });
     if (index < 0) {
-        const MsgAnswer answer =
-            Messages().MsgBox(QStringLiteral("No Default WWW Browser has been selected.") +
-                                  NewLine + QStringLiteral("Would you like to do so now?"),
-                              MsgButtons::YesNo, MsgIcon::Exclamation,
-                              QStringLiteral("WWW Browser"));
+        const MsgAnswer answer = Messages().MsgBox(
+            QStringLiteral("No Default WWW Browser has been selected.") + NewLine +
+                QStringLiteral("Would you like to do so now?"),
+            MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("WWW Browser"));
         if (answer == MsgAnswer::Yes)
             OpenPreferences(PreferencesPage::WwwBrowsers);
         return;
@@ -170,6 +178,10 @@ void LaunchBrowser(const QString &name, const QString &programPath, bool useDde)
         return;
     }
 
+    // The conversation runs events while it waits for the browser. From its first request to
+    // its last message it is one piece of work: a window or the frame closed meanwhile closes
+    // once the preview is over, not between its steps.
+    const BusyScope busy;
     const std::optional<QString> service = BrowserServiceName(programPath);
     if (!service) {
         ShowUnexpectedError(name, InvalidArgumentError());
@@ -191,8 +203,8 @@ void LaunchBrowser(const QString &name, const QString &programPath, bool useDde)
                 return;
             attempts = 1;
         } else if (attempts >= kDdeRetriesAfterStart) {
-            Messages().MsgBox(DdeAttemptsText(name, *service), MsgButtons::Ok,
-                              MsgIcon::Exclamation, kDdeErrorTitle);
+            Messages().MsgBox(DdeAttemptsText(name, *service), MsgButtons::Ok, MsgIcon::Exclamation,
+                              kDdeErrorTitle);
             return;
         } else {
             ++attempts;
@@ -208,20 +220,22 @@ void ActivateBrowser(const QString &service) {
 }
 
 void RegisterPreviewCommands(CommandRegistry &r) {
-    r.add({"tbPreview", "&Preview", "", "Preview", "Preview Current Document",
-           "Previews the current document in your default browser."},
-          [](const CommandContext &) {
-              QComboBox *combo = BrowserCombo();
-              PreviewInBrowser(combo ? combo->currentIndex() : -1);
-          },
-          HasDocument);
+    r.add(
+        {"tbPreview", "&Preview", "", "Preview", "Preview Current Document",
+         "Previews the current document in your default browser."},
+        [](const CommandContext &) {
+            QComboBox *combo = BrowserCombo();
+            PreviewInBrowser(combo ? combo->currentIndex() : -1);
+        },
+        HasDocument);
     static const QByteArray ids[kPreviewMenuItems] = {
         "mnuFileBrowser0", "mnuFileBrowser1", "mnuFileBrowser2", "mnuFileBrowser3",
         "mnuFileBrowser4", "mnuFileBrowser5", "mnuFileBrowser6", "mnuFileBrowser7",
         "mnuFileBrowser8", "mnuFileBrowser9"};
     static MenuRow rows[kPreviewMenuItems];
     for (int i = 0; i < kPreviewMenuItems; ++i) {
-        r.add({ids[i].constData(), "(Empty)"}, [i](const CommandContext &) { PreviewInBrowser(i); });
+        r.add({ids[i].constData(), "(Empty)"},
+              [i](const CommandContext &) { PreviewInBrowser(i); });
         rows[i] = MenuRow{1, ids[i].constData()};
     }
     r.addMenuItems(QStringLiteral("mnuFileTest"), rows);

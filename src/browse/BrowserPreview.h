@@ -33,7 +33,8 @@ inline constexpr int kPreviewMenuItems = 10;
 bool SaveBeforePreview(DocumentWindow *window);
 
 // Previews the active document in browser `index` (from 0, "Browser" index + 1); -1 when
-// no browser is chosen, which offers to open the preferences.
+// no browser is chosen, which offers to open the preferences. Does nothing while another
+// preview is still waiting for its browser.
 void PreviewInBrowser(int index);
 
 // Shows the active document's file in one browser: started with the address, or asked by

@@ -3,7 +3,7 @@
 // strip in place of the status bar, and the bar's advance.
 
 #include "core/TagColoring.h"
-#include "editor/EventGuard.h"
+#include "platform/EventGuard.h"
 
 #include <QElapsedTimer>
 

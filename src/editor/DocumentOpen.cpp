@@ -1,6 +1,6 @@
 #include "editor/DocumentOpen.h"
 
-#include "editor/EventGuard.h"
+#include "platform/EventGuard.h"
 
 #include "core/AppInfo.h"
 #include "core/CommandLine.h"

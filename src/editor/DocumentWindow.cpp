@@ -1,8 +1,8 @@
 #include "editor/DocumentWindow.h"
 
 #include "editor/EditorFrame.h"
-#include "editor/EventGuard.h"
 #include "editor/RecentFiles.h"
+#include "platform/EventGuard.h"
 
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"

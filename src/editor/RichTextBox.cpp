@@ -1,6 +1,6 @@
 #include "editor/RichTextBox.h"
 
-#include "editor/EventGuard.h"
+#include "platform/EventGuard.h"
 
 #include "core/TextHelpers.h"
 #include "editor/RichTextBoxPrivate.h"
@@ -20,6 +20,9 @@
 namespace tarvane {
 
 namespace {
+
+// The format of the mark beside a box's own selection in the data it gives out.
+constexpr char kSelectionMarkFormat[] = "application/x-tarvane-box-selection";
 
 // Document text with its paragraph separators written as `lineBreak` and the stand-ins
 // given back as the characters they stand for.
@@ -352,6 +355,66 @@ int RichTextBox::Private::clampPos(int pos) const {
     return std::clamp(pos, 0, q->TextLength());
 }
 
+QByteArray RichTextBox::Private::selectionMark() const {
+    const QTextCursor cursor = q->textCursor();
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(QCoreApplication::applicationPid())
+        .arg(serial)
+        .arg(q->document()->revision())
+        .arg(cursor.selectionStart())
+        .arg(cursor.selectionEnd())
+        .toLatin1();
+}
+
+bool RichTextBox::Private::isOwnSelection(const QMimeData *data) const {
+    const QString format = QString::fromLatin1(kSelectionMarkFormat);
+    return data && q->textCursor().hasSelection() && data->hasFormat(format) &&
+           data->data(format) == selectionMark();
+}
+
+void RichTextBox::Private::moveSelectionTo(int target) {
+    QTextCursor selection = q->textCursor();
+    const int from = selection.selectionStart();
+    const int to = selection.selectionEnd();
+    const int length = to - from;
+    target = clampPos(target);
+    if (target >= from && target <= to) {
+        // Dropped onto itself: nothing moves, the caret goes where it was dropped.
+        selection.setPosition(target);
+        q->setTextCursor(selection);
+        return;
+    }
+    const QString moved = rawText(from, length);
+    std::vector<ColorBuffer::Index> movedColors;
+    colors.read(from, length, movedColors);
+    const int at = target > to ? target - length : target;
+    // Two edits joined into one undo step, each with its own colours. In one edit block Qt
+    // would report a single change from the first position to the last, and everything
+    // between the two places would take one colour.
+    ownColours = true;
+    QTextCursor cursor(q->document());
+    cursor.beginEditBlock();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    cursor.joinPreviousEditBlock();
+    cursor.setPosition(at);
+    cursor.insertText(moved);
+    cursor.endEditBlock();
+    ownColours = false;
+    colors.replace(from, length, 0, 0);
+    colors.replace(at, 0, length, 0);
+    colors.write(at, movedColors.data(), length);
+    pendingColor = -1;
+    painter.textChanged(at < from ? from + length : from, 0);
+    painter.textChanged(at, length);
+    q->setTextCursor(cursor);
+    q->ensureCursorVisible();
+    q->viewport()->update();
+    emit q->Pasted(at, length);
+}
+
 // ---- the box ----
 
 RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), d(new Private(this)) {
@@ -450,6 +513,7 @@ QMimeData *RichTextBox::createMimeDataFromSelection() const {
     // Qt's own copy would turn non-breaking spaces into spaces; ours gives the text as it is.
     auto *data = new QMimeData;
     data->setText(ClipboardText());
+    data->setData(QString::fromLatin1(kSelectionMarkFormat), d->selectionMark());
     return data;
 }
 
@@ -463,6 +527,10 @@ void RichTextBox::insertFromMimeData(const QMimeData *source) {
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+    if (d->dropping) {
+        d->dropped = {first, cursor.position() - first};
+        return;
+    }
     emit Pasted(first, cursor.position() - first);
 }
 

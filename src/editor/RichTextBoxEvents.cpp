@@ -3,6 +3,7 @@
 
 #include "editor/RichTextBoxPrivate.h"
 
+#include <QDragLeaveEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -178,7 +179,24 @@ void RichTextBox::dropEvent(QDropEvent *event) {
         emit DragDrop(event);
         return;
     }
+    if (event->dropAction() == Qt::MoveAction && !isReadOnly() &&
+        d->isOwnSelection(event->mimeData())) {
+        // The selection dragged within the box: moved here, text and colours.
+        QDragLeaveEvent leave; // ends Qt's own drag state (the drop mark, the scrolling)
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        d->moveSelectionTo(cursorForPosition(event->position().toPoint()).position());
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    // Text from elsewhere, or a copy: Qt's drop pastes it through insertFromMimeData within
+    // an edit block of its own, and the colours follow the text only once that block ends.
+    d->dropping = true;
+    d->dropped = {-1, 0};
     QPlainTextEdit::dropEvent(event);
+    d->dropping = false;
+    if (d->dropped.first >= 0)
+        emit Pasted(d->dropped.first, d->dropped.length);
 }
 
 void RichTextBox::resizeEvent(QResizeEvent *event) {

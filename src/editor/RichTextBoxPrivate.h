@@ -6,6 +6,8 @@
 #include "editor/RichTextBox.h"
 
 #include <QTextBlock>
+
+class QMimeData;
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,22 @@ struct RichTextBox::Private {
     // The raw document text of [first, first + length).
     QString rawText(int first, int length) const;
     int clampPos(int pos) const;
+
+    // The mark the box puts beside the text of its selection when it gives it out (a drag,
+    // a copy): this box, the selection and the state of the text, so that a drop can tell
+    // its own selection coming back from anything else.
+    QByteArray selectionMark() const;
+    const quint64 serial = ++boxesMade; // tells the boxes of this run apart
+    static inline quint64 boxesMade = 0;
+    bool isOwnSelection(const QMimeData *data) const;
+    // Moves the selection to target (a position of the text as it is), text and colours, as
+    // one undo step; the caret goes after the moved text, which is reported as Pasted.
+    void moveSelectionTo(int target);
+    // A drop through Qt's own handler is running: insertFromMimeData keeps the range it
+    // pasted here, and Pasted is sent once the drop's edit block is over and the colours
+    // follow the text again.
+    bool dropping = false;
+    TextRange dropped{-1, 0};
 
     RichTextBox *q;
     ColorBuffer colors;

@@ -25,15 +25,22 @@ struct DdeResult {
     bool ok() const { return status == DdeStatus::Ok; }
 };
 
+// How long a request waits for its answer when its caller names no time-out.
+constexpr int kDdeRequestTimeoutMs = 10000;
+// The most characters of a program's reply, or of an error, that a result keeps.
+constexpr int kMaxDdeTextLength = 1024;
+
 class DdeConversation {
 public:
     virtual ~DdeConversation() = default;
-    // Sends one request and waits for its answer at most timeoutMs (-1: the bus's default of
-    // 25 seconds). Never waits for a program that is not there.
+    // Sends one request and waits for its answer at most timeoutMs (-1: kDdeRequestTimeoutMs).
+    // Never waits for a program that is not there.
+    // Both waits run the event loop, so the windows repaint and take input meanwhile, and
+    // hold a BusyScope (platform/EventGuard.h): no window closes while they last.
     virtual DdeResult Request(const QString &service, const QString &topic, const QString &item,
                               int timeoutMs = -1) = 0;
     // Waits up to ms for a program to answer for the service (one just started, say);
-    // true as soon as one does. Keeps painting, but takes no input from the user meanwhile.
+    // true as soon as one does.
     virtual bool WaitForService(const QString &service, int ms) = 0;
 };
 
@@ -59,7 +66,8 @@ public:
     static constexpr const char *kMethod = "Request";
 
 private:
-    bool Owned(const QString &busName);
+    // Asks the bus whether busName has an owner, waiting at most timeoutMs.
+    bool Owned(const QString &busName, int timeoutMs);
 
     QDBusConnection connection_;
 };

@@ -1,6 +1,7 @@
 // Conversations with browsers over D-Bus: the bus names, a session bus with a stand-in
 // browser on it, and the scripted conversation.
 
+#include "platform/EventGuard.h"
 #include "platform/ScriptedDde.h"
 #include "support/DdePeer.h"
 #include "support/Unscripted.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace tarvane;
@@ -53,9 +55,8 @@ TEST(DdeBusNameTest, ServicesMapToValidBusNames) {
 
 // Without a session bus nothing waits: the program is simply not there.
 TEST(DbusDdeConversationTest, WithoutABusRequestsFindNoProgramAtOnce) {
-    const QDBusConnection none =
-        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/tarvane-bus"),
-                                      QStringLiteral("tarvane-no-bus"));
+    const QDBusConnection none = QDBusConnection::connectToBus(
+        QStringLiteral("unix:path=/nonexistent/tarvane-bus"), QStringLiteral("tarvane-no-bus"));
     ASSERT_FALSE(none.isConnected());
     DbusDdeConversation dde(none);
     QElapsedTimer elapsed;
@@ -145,6 +146,75 @@ TEST_F(DbusPeerTest, WaitingEndsWhenTheProgramComesOrTheTimeIsUp) {
     EXPECT_FALSE(dde.WaitForService("never", 300));
     EXPECT_GE(elapsed.elapsed(), 250);
     EXPECT_LT(elapsed.elapsed(), 3000);
+}
+
+// Counts the turns of the event loop (a timer's ticks) and whether the editor was busy at
+// each.
+class EventLoopTurns {
+public:
+    EventLoopTurns() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            ++ticks;
+            busyTicks += EditorBusy() ? 1 : 0;
+        });
+        timer_.start(5);
+    }
+    int ticks = 0;
+    int busyTicks = 0;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(DbusPeerTest, WaitsRunTheEventLoopAndHoldTheBusyGuard) {
+    DdePeer peer("slow", 300, 500);
+    ASSERT_TRUE(peer.Ready());
+    DbusDdeConversation dde(peer.Connection());
+    {
+        EventLoopTurns turns;
+        EXPECT_TRUE(dde.WaitForService("slow", 10000));
+        EXPECT_GT(turns.ticks, 0);
+        EXPECT_EQ(turns.busyTicks, turns.ticks);
+    }
+    {
+        EventLoopTurns turns;
+        const DdeResult result = dde.Request("slow", "WWW_OpenURL", "x", 10000);
+        EXPECT_TRUE(result.ok()) << result.error.toStdString();
+        EXPECT_EQ(result.reply, "WWW_OpenURL|x");
+        EXPECT_GT(turns.ticks, 0);
+        EXPECT_EQ(turns.busyTicks, turns.ticks);
+    }
+    EXPECT_FALSE(EditorBusy());
+}
+
+TEST_F(DbusPeerTest, AHugeAnswerOrAFloodOfCallsIsTakenWithTheEventLoopRunning) {
+    DdePeer peer("hostile", 0, 100);
+    ASSERT_TRUE(peer.Ready());
+    DbusDdeConversation dde(peer.Connection());
+    ASSERT_TRUE(dde.WaitForService("hostile", 5000));
+    const QString huge = QString::number(4 * 1024 * 1024);
+    const struct {
+        const char *name;
+        QString topic;
+        QString item;
+        DdeStatus status;
+        qsizetype replyLength;
+        QString errorStart;
+    } cases[] = {
+        {"HugeReply", "Big", huge, DdeStatus::Ok, kMaxDdeTextLength, ""},
+        {"HugeError", "BigFail", huge, DdeStatus::Failed, 0, "dde.Error.Big: xxx"},
+        {"Flood", "Flood", "20000", DdeStatus::Ok, 11, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLoopTurns turns;
+        const DdeResult result = dde.Request("hostile", c.topic, c.item, 20000);
+        EXPECT_EQ(result.status, c.status) << result.error.left(200).toStdString();
+        EXPECT_EQ(result.reply.size(), c.replyLength);
+        EXPECT_LE(result.error.size(), kMaxDdeTextLength);
+        EXPECT_EQ(result.error.left(c.errorStart.size()), c.errorStart);
+        EXPECT_GT(turns.ticks, 0);
+    }
 }
 
 TEST(ScriptedDdeTest, AnswersFromItsQueueAndRecordsRequests) {

@@ -8,6 +8,7 @@
 #include "core/BrowserEntry.h"
 #include "editor/RecentFiles.h"
 #include "platform/DdeConversation.h"
+#include "platform/EventGuard.h"
 #include "platform/ProgramStarter.h"
 #include "support/DdePeer.h"
 
@@ -16,10 +17,13 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <signal.h>
 
 namespace tarvane::test {
@@ -402,20 +406,59 @@ TEST_F(BrowserPreview, DdeConversationsStartTheBrowserOnceAndRetry) {
         // A running browser is reached even when its program file has moved.
         {"RunningProgramMoved", missing, {ok, ok}, 1, true, 0, 0, "", ""},
         {"StartedAnswersAtTheThirdAttempt", program, {no, no, ok, ok}, 3, true, 1, 2, "", ""},
-        {"StartedAnswersAtTheLastAttempt", program, {no, no, no, no, no, no, ok, ok}, 7, true, 1,
-         6, "", ""},
-        {"NeverAnswers", program, {no, no, no, no, no, no, no}, 7, false, 1, 6, tooMany,
+        {"StartedAnswersAtTheLastAttempt",
+         program,
+         {no, no, no, no, no, no, ok, ok},
+         7,
+         true,
+         1,
+         6,
+         "",
+         ""},
+        {"NeverAnswers",
+         program,
+         {no, no, no, no, no, no, no},
+         7,
+         false,
+         1,
+         6,
+         tooMany,
          "DDE Error."},
-        {"NotRunningAndMissing", missing, {no}, 1, false, 0, 0,
+        {"NotRunningAndMissing",
+         missing,
+         {no},
+         1,
+         false,
+         0,
+         0,
          "The file [" + missing + "] could not be found.  Please update your preferences.",
          "WWW Browser not found."},
-        {"ActivationErrorsAreIgnored", program, {ok, Answer(DdeStatus::Failed, "x")}, 1, true, 0,
-         0, "", ""},
-        {"TheProgramCannotStart", program, {no}, 1, false, 1, 0,
+        {"ActivationErrorsAreIgnored",
+         program,
+         {ok, Answer(DdeStatus::Failed, "x")},
+         1,
+         true,
+         0,
+         0,
+         "",
+         ""},
+        {"TheProgramCannotStart",
+         program,
+         {no},
+         1,
+         false,
+         1,
+         0,
          "The file [" + program + "] could not be found.  Please update your preferences.",
-         "WWW Browser not found.", false},
-        {"ARefusalIsUnexpected", program, {Answer(DdeStatus::Failed, "dde.Error.Refused: no")}, 1,
-         false, 0, 0,
+         "WWW Browser not found.",
+         false},
+        {"ARefusalIsUnexpected",
+         program,
+         {Answer(DdeStatus::Failed, "dde.Error.Refused: no")},
+         1,
+         false,
+         0,
+         0,
          "An unexpected error ocured while trying to make a Dynamic Data Echange link with My "
          "Viewer.\r\n\r\nProbable cause:  Error Number285 dde.Error.Refused: no",
          "DDE Error."},
@@ -472,6 +515,63 @@ TEST_F(BrowserPreview, DdeConversationsStartTheBrowserOnceAndRetry) {
             EXPECT_EQ(messages.calls[0].icon, MsgIcon::Exclamation);
         }
         EXPECT_TRUE(dde.results.isEmpty());
+    }
+}
+
+// Notes, for every box shown, whether the editor was busy, and lets the scripted service
+// answer it.
+class BusyNotingMessages : public MessageService {
+public:
+    explicit BusyNotingMessages(MessageService &inner) : inner_(inner) {}
+    MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon,
+                     const QString &title) override {
+        busy << EditorBusy();
+        return inner_.MsgBox(text, buttons, icon, title);
+    }
+    std::optional<QString> InputBox(const QString &prompt, const QString &title,
+                                    const QString &defaultText) override {
+        busy << EditorBusy();
+        return inner_.InputBox(prompt, title, defaultText);
+    }
+    QList<bool> busy;
+
+private:
+    MessageService &inner_;
+};
+
+// A box that ends a DDE preview belongs to it: a window closed while it shows closes after.
+TEST_F(BrowserPreview, TheMessagesThatEndADdePreviewAreShownWhileItIsBusy) {
+    const DdeResult no = Answer(DdeStatus::NoService);
+    const struct {
+        const char *name;
+        QString program;
+        QList<DdeResult> answers;
+        QString title;
+    } cases[] = {
+        {"NeverAnswers", "Viewer.sh", QList<DdeResult>(7, no), "DDE Error."},
+        {"Refused",
+         "Viewer.sh",
+         {Answer(DdeStatus::Failed, "dde.Error.Refused: no")},
+         "DDE Error."},
+        {"NotThere", "gone/Viewer.sh", {no}, "WWW Browser not found."},
+    };
+    StartFrame();
+    OpenDocument("page.html");
+    MakeProgram("Viewer.sh");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BusyNotingMessages noting(messages);
+        ScopedMessageService useNoting(noting);
+        messages.Clear();
+        dde.results.clear();
+        for (const DdeResult &answer : c.answers)
+            dde.results.enqueue(answer);
+        WriteBrowsers({FormatBrowserEntry("My Viewer", TempPath(c.program), "Yes")});
+        PreviewInBrowser(0);
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].title, c.title);
+        EXPECT_EQ(noting.busy, QList<bool>{true});
+        EXPECT_FALSE(EditorBusy());
     }
 }
 
@@ -535,7 +635,8 @@ protected:
         for (const QString &pidFile : pidFiles) {
             const qint64 pid = FileText(pidFile).trimmed().toLongLong();
             // The stand-in browser this test started, if it still runs.
-            if (pid > 0 && FileText(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains("dde_test_peer"))
+            if (pid > 0 &&
+                FileText(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains("dde_test_peer"))
                 ::kill(pid_t(pid), SIGTERM);
         }
         BrowserPreview::TearDown();
@@ -618,6 +719,49 @@ TEST_F(BrowserPreviewOnTheBus, ABrowserThatNeverAnswersEndsInTheDdeErrorWithinSe
         "Tarvane Web Editor made 5 attempts but couldn't make a Dynamic Data Echange link with "
         "Mute."));
     EXPECT_EQ(Received("mute"), QStringList{"started"});
+}
+
+TEST_F(BrowserPreviewOnTheBus, WhileTheBrowserTakesItsTimeTheWindowRunsAndClosesWaitForIt) {
+    DdePeer bus("viewer", 0, 300); // answers each request after a while
+    ASSERT_TRUE(bus.Ready());
+    DbusDdeConversation onBus(bus.Connection());
+    CountingDde counting(onBus);
+    ScopedDdeConversation use(counting);
+    WriteBrowsers({FormatBrowserEntry("Viewer", MakeProgram("viewer.sh"), "Yes")});
+    StartFrame();
+    const QPointer<DocumentWindow> window = OpenDocument("page.html");
+    ASSERT_TRUE(window);
+
+    // While the preview waits, the timer ticks; at its first tick the user asks for another
+    // preview and closes the document window and the frame.
+    int ticks = 0;
+    int busyTicks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 1) {
+            ClickPreview();
+            window->subWindow()->close();
+            frame->close();
+        }
+        busyTicks += EditorBusy() ? 1 : 0;
+    });
+    timer.start(5);
+    PreviewInBrowser(0);
+    timer.stop();
+
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(busyTicks, ticks);
+    EXPECT_TRUE(messages.calls.isEmpty()) << Texts().join(" / ").toStdString();
+    // The preview went on to its end on the window it began with; the second was dropped.
+    EXPECT_EQ(counting.topics.join(' ').toStdString(), "WWW_OpenURL WWW_Activate");
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(frame->isVisible());
+
+    // Once the preview is over, the window and the frame close.
+    for (int i = 0; i < 20 && (window || frame->isVisible()); ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(BrowserPreview, WithoutASessionBusDdePreviewsFailAtOnce) {

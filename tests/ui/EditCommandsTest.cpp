@@ -4,18 +4,21 @@
 #include "AuthoringFixture.h"
 
 #include "app/MainFrame.h"
+#include "core/SettingsStore.h"
+#include "editor/Colorize.h"
 #include "editor/EditCommands.h"
 #include "editor/FindDialog.h"
 #include "editor/TagInsertion.h"
-#include "core/SettingsStore.h"
 #include "platform/ScriptedClipboard.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <functional>
 
 namespace tarvane::test {
@@ -160,6 +163,66 @@ TEST_F(EditCommands, EveryPasteInColouredViewColoursThePastedRangeAsOneUndoStep)
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // one step takes it all back
         EXPECT_EQ(box->Text(), "<a>\r\nz");
         EXPECT_EQ(ColourShape(), "TTT..");
+    }
+}
+
+// A drag of the box's own selection brought over the box and dropped at a text position,
+// as Qt delivers it; the data is the box's own, as its copy gives it.
+void DropAt(RichTextBox *box, int pos, Qt::DropAction action) {
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier); // the box's own data
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QTextCursor at(box->document());
+    at.setPosition(pos);
+    const QPoint point = box->cursorRect(at).center();
+    QDragEnterEvent enter(point, action, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &enter);
+    QDragMoveEvent move(point, action, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &move);
+    QDropEvent drop(QPointF(point), action, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+}
+
+TEST_F(EditCommands, ADropInColouredViewColoursOnlyWhatItBroughtAsOneUndoStep) {
+    const QString text = "<a>x</a>one <b>y</b>\r\n<i>z</i>";
+    const QString shape = "TTT.TTTT....TTT.TTTT.TTT.TTTT";
+    const struct {
+        const char *name;
+        int first, length; // the selection dragged
+        int target;        // where it is dropped, in the text before the drop
+        Qt::DropAction action;
+        QString text, shape;
+        int caret;
+    } cases[] = {
+        {"MoveForward", 0, 8, 20, Qt::MoveAction, "one <b>y</b><a>x</a>\r\n<i>z</i>",
+         "....TTT.TTTTTTT.TTTT.TTT.TTTT", 20},
+        {"MoveBackward", 12, 8, 0, Qt::MoveAction, "<b>y</b><a>x</a>one \r\n<i>z</i>",
+         "TTT.TTTTTTT.TTTT.....TTT.TTTT", 8},
+        {"MoveLinesToTheEnd", 8, 13, 29, Qt::MoveAction, "<a>x</a><i>z</i>one <b>y</b>\r\n",
+         "TTT.TTTTTTT.TTTT....TTT.TTTT.", 29},
+        // Into a tag: the letter brought is no tag of its own, as with a paste.
+        {"MoveIntoATag", 3, 1, 28, Qt::MoveAction, "<a></a>one <b>y</b>\r\n<i>z</ix>",
+         "TTTTTTT....TTT.TTTT.TTT.TTT.T", 28},
+        {"OntoItself", 8, 4, 10, Qt::MoveAction, text, shape, 10},
+        {"Copy", 12, 8, 21, Qt::CopyAction, "<a>x</a>one <b>y</b>\r\n<b>y</b><i>z</i>",
+         "TTT.TTTT....TTT.TTTT.TTT.TTTTTTT.TTTT", 29},
+    };
+    SetColoredView(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(text, 0, 0);
+        RecolorRange(box, 0, box->TextLength());
+        ASSERT_EQ(ColourShape(), shape);
+        box->SetSelection(c.first, c.length);
+        DropAt(box, c.target, c.action);
+        EXPECT_EQ(box->Text().toStdString(), c.text.toStdString());
+        EXPECT_EQ(ColourShape().toStdString(), c.shape.toStdString());
+        EXPECT_EQ(box->SelStart(), c.caret);
+        EXPECT_EQ(box->SelLength(), 0);
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // one step takes it all back
+        EXPECT_EQ(box->Text().toStdString(), text.toStdString());
+        EXPECT_EQ(ColourShape().toStdString(), shape.toStdString());
     }
 }
 

@@ -7,8 +7,8 @@
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
-#include "editor/EventGuard.h"
 #include "editor/RichTextBox.h"
+#include "platform/EventGuard.h"
 
 #include <QFile>
 #include <QMdiSubWindow>

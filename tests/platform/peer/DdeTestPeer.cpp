@@ -5,7 +5,10 @@
 // Prints the address of its session bus on the first line of its output, then (after
 // OWN-AFTER-MS) owns BUS-NAME and answers Request(topic, item) on /dde, interface
 // dde.Conversation, with "topic|item" (after REPLY-AFTER-MS). The topic "Fail" gets an
-// error reply; the topic "Quit" ends it at once. It ends by itself after a minute in any case.
+// error reply; the topic "Quit" ends it at once. Hostile answers: "Big" replies with as many
+// "x" as the item says, "BigFail" is an error reply whose message is that long, and "Flood"
+// first sends the caller as many calls as the item says. It ends by itself after a minute in
+// any case.
 // With RECORD-FILE, it adds a line "topic|item" to that file for every request it receives
 // and a line "started" when it starts.
 
@@ -44,6 +47,23 @@ public slots:
         }
         if (replyAfterMs_ > 0)
             QThread::msleep(replyAfterMs_);
+        if (topic == QLatin1String("Big"))
+            return QString(item.toInt(), u'x');
+        if (topic == QLatin1String("BigFail")) {
+            sendErrorReply(QStringLiteral("dde.Error.Big"), QString(item.toInt(), u'x'));
+            return QString();
+        }
+        if (topic == QLatin1String("Flood")) {
+            const QString caller = message().service();
+            for (int i = 0; i < item.toInt(); ++i) {
+                QDBusMessage call = QDBusMessage::createMethodCall(caller, QStringLiteral("/flood"),
+                                                                   QStringLiteral("dde.Flood"),
+                                                                   QStringLiteral("Ping"));
+                call << QString::number(i);
+                call.setAutoStartService(false);
+                connection().send(call);
+            }
+        }
         if (topic == QLatin1String("Fail")) {
             sendErrorReply(QStringLiteral("dde.Error.Refused"), QStringLiteral("refused ") + item);
             return QString();

@@ -1,4 +1,4 @@
-#include "editor/EventGuard.h"
+#include "platform/EventGuard.h"
 
 #include <QTimer>
 #include <vector>

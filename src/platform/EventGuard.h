@@ -1,9 +1,11 @@
 #pragma once
 // Work that lets the event loop run in its middle (a huge text going into its box piece by
-// piece, a whole document coloured with its progress shown) marks the editor busy. While
-// it is busy, nothing that arrives from a timer, a bus reply or the window system may close
-// or switch document windows: such steps wait until the work is over, so that the work
-// never continues on a window that has gone.
+// piece, a whole document coloured with its progress shown, a conversation with a browser
+// waiting for its answer) marks the editor busy. While it is busy, nothing that arrives from
+// a timer, a bus reply, the user or the window system may close or switch document windows
+// or close the frame: such steps wait until the work is over, so that the work never
+// continues on a window that has gone. Every wait that runs events holds a BusyScope; the
+// platform's own waits (platform/DdeConversation.h) hold one themselves.
 
 #include <functional>
 
