@@ -18,7 +18,7 @@ constexpr MenuRow kRows[] = {
     {1, "mnuFileExit"},
 
     {0, "mnuHelp", "&Help"},
-    {1, "mnuHelpContents", "Contents...\tF1"},
+    {1, "mnuHelpContents", "Contents..."},
     {1, "mnuHelpUsing", "&Help On Using Help"},
     {1, "", "-"},
     {1, "mnuHelpTips", "Tarvane Tips...", ""},

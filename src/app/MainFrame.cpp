@@ -41,7 +41,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -133,9 +132,6 @@ void MainFrame::buildLayout() {
     setCentralWidget(central);
     buildStatusBar();
     setMinimumSize(TwipsToPixels(3000), TwipsToPixels(2000));
-
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { Dialogs().ShowHelp(HelpCommand::Contents); });
 }
 
 QWidget *MainFrame::buildToolBarStrip() {

@@ -21,6 +21,12 @@ QString Text(const char *text) {
 
 } // namespace
 
+QString MenuTextWithKey(const QString &caption, const QString &shortcut) {
+    if (shortcut.isEmpty())
+        return caption;
+    return caption + u'\t' + QKeySequence(shortcut).toString(QKeySequence::NativeText);
+}
+
 CommandRegistry &Commands() {
     static CommandRegistry registry;
     return registry;
@@ -38,6 +44,7 @@ void CommandRegistry::add(const CommandRow &row, CommandAction action, EnabledRu
     command.picture = Text(row.picture);
     command.toolTip = Text(row.toolTip);
     command.description = Text(row.description);
+    command.keyUse = row.keyUse;
     command.action = std::move(action);
     command.enabled = std::move(enabled);
     commands_.insert(command.id, std::move(command));
@@ -112,7 +119,9 @@ QAction *CommandRegistry::createAction(const QString &id, QObject *parent, Docum
     const Command *command = find(id);
     if (command) {
         action->setText(command->caption);
-        if (!command->shortcut.isEmpty())
+        if (command->keyUse == KeyUse::ShownOnly)
+            action->setText(MenuTextWithKey(command->caption, command->shortcut));
+        else if (!command->shortcut.isEmpty())
             action->setShortcut(QKeySequence(command->shortcut));
         action->setToolTip(command->toolTip.isEmpty() ? command->caption : command->toolTip);
         action->setStatusTip(command->description);

@@ -21,13 +21,19 @@ namespace tarvane {
 
 class DocumentWindow;
 
+// Whether a command's key is bound to its menu item, or only shown beside it because the
+// text box handles the key itself (Ctrl+Z, Ctrl+C, Del): bound, the item would take the key
+// from the box wherever the focus is.
+enum class KeyUse { Bound, ShownOnly };
+
 struct CommandRow {
     const char *id;
-    const char *caption;            // as in a menu; "&" marks the access key
-    const char *shortcut = "";      // bound key sequence, "" for none
-    const char *picture = "";       // the key of its toolbar picture, "" for none
-    const char *toolTip = "";       // its button's tool tip
-    const char *description = "";   // status text while the pointer rests on its button
+    const char *caption;          // as in a menu; "&" marks the access key
+    const char *shortcut = "";    // key sequence, "" for none
+    const char *picture = "";     // the key of its toolbar picture, "" for none
+    const char *toolTip = "";     // its button's tool tip
+    const char *description = ""; // status text while the pointer rests on its button
+    KeyUse keyUse = KeyUse::Bound;
 };
 
 // What a command acts on: the document window whose menu it was chosen from, else the
@@ -45,8 +51,12 @@ using EnabledRule = std::function<bool(const CommandContext &)>;
 // the document window whose menu it is, null for the frame's menus.
 using MenuFiller = std::function<void(DocumentWindow *owner)>;
 
+// A menu item's text with a key it shows but does not bind: "&Undo\tCtrl+Z".
+QString MenuTextWithKey(const QString &caption, const QString &shortcut);
+
 struct Command {
     QString id, caption, shortcut, picture, toolTip, description;
+    KeyUse keyUse = KeyUse::Bound;
     CommandAction action; // null for a submenu that only has an enabling rule
     EnabledRule enabled;  // null: always enabled
     bool submenu = false; // a submenu's rule: it has no action of its own

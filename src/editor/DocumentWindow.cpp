@@ -94,31 +94,6 @@ void DocumentWindow::setBarChecks() {
 
 void DocumentWindow::connectMenus() {
     ConnectEditCommands(this); // the window's keys and mouse
-    connect(menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this,
-            [this] { fillWindowList(); });
-}
-
-void DocumentWindow::fillWindowList() {
-    QMenu *windowMenu = menu(QStringLiteral("mnuWindow"));
-    for (QAction *old : windowListActions_) {
-        windowMenu->removeAction(old);
-        old->deleteLater();
-    }
-    windowListActions_.clear();
-    const QVector<DocumentWindow *> windows = Documents().openWindows();
-    if (windows.isEmpty())
-        return;
-    windowListActions_.append(windowMenu->addSeparator());
-    DocumentWindow *active = ActiveDocument();
-    int number = 1;
-    for (DocumentWindow *window : windows) {
-        QAction *item = windowMenu->addAction(
-            QStringLiteral("&%1 %2").arg(number++).arg(RecentFileCaption(window->caption())));
-        item->setCheckable(true);
-        item->setChecked(window == active);
-        connect(item, &QAction::triggered, this, [window] { ActivateDocument(window); });
-        windowListActions_.append(item);
-    }
 }
 
 bool DocumentWindow::QueryClose() {

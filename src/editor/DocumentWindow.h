@@ -59,14 +59,12 @@ protected:
 private:
     void setBarChecks();
     void connectMenus();
-    void fillWindowList();
     bool saveOnClose();
 
     RichTextBox *txtHtml_;
     int slot_;
     bool closing_ = false;
     BuiltMenus menus_;
-    QList<QAction *> windowListActions_;
 };
 
 } // namespace tarvane

@@ -103,15 +103,20 @@ void EditSelectAll(RichTextBox *box) {
 }
 
 void RegisterEditCommands(CommandRegistry &r) {
-    r.add({"mnuEditIndex0", "&Undo\tCtrl+Z"}, OnBox(EditUndo));
-    r.add({"mnuEditIndex2", "Cu&t\tCtrl+X"}, OnBox(EditCut), HasSelection);
-    r.add({"mnuEditIndex3", "&Copy\tCtrl+C"}, OnBox(EditCopy), HasSelection);
-    r.add({"mnuEditIndex4", "&Paste\tCtrl+V"}, OnBox(EditPaste), ClipboardHasText);
-    r.add({"mnuEditIndex5", "&Delete\tDel"}, OnBox(EditDelete), HasSelection);
-    r.add({"mnuEditIndex7", "&Select All\tCtrl+A"}, OnBox(EditSelectAll));
-    r.add({"mnuEditIndex8", "&Find/Change...", "", "Find", "Find/Change Text",
-           "Opens the Find/Change dialog box"},
-          [](const CommandContext &) { ShowFindDialog(); }, HasDocument);
+    // The text box handles these keys itself (ConnectEditCommands): the menu only shows them.
+    const auto boxKey = [](const char *id, const char *caption, const char *key) {
+        return CommandRow{id, caption, key, "", "", "", KeyUse::ShownOnly};
+    };
+    r.add(boxKey("mnuEditIndex0", "&Undo", "Ctrl+Z"), OnBox(EditUndo));
+    r.add(boxKey("mnuEditIndex2", "Cu&t", "Ctrl+X"), OnBox(EditCut), HasSelection);
+    r.add(boxKey("mnuEditIndex3", "&Copy", "Ctrl+C"), OnBox(EditCopy), HasSelection);
+    r.add(boxKey("mnuEditIndex4", "&Paste", "Ctrl+V"), OnBox(EditPaste), ClipboardHasText);
+    r.add(boxKey("mnuEditIndex5", "&Delete", "Del"), OnBox(EditDelete), HasSelection);
+    r.add(boxKey("mnuEditIndex7", "&Select All", "Ctrl+A"), OnBox(EditSelectAll));
+    r.add(
+        {"mnuEditIndex8", "&Find/Change...", "", "Find", "Find/Change Text",
+         "Opens the Find/Change dialog box"},
+        [](const CommandContext &) { ShowFindDialog(); }, HasDocument);
 
     // The toolbar's buttons hand the box its own keys' work.
     const auto toBox = [](void (*work)(RichTextBox *)) {

@@ -3,6 +3,7 @@
 
 #include "FrameFixture.h"
 
+#include "editor/CommandRegistry.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <map>
 
 namespace tarvane::test {
@@ -164,6 +166,56 @@ TEST_F(MenuShortcuts, CtrlF4ClosesTheDocumentWindowAndCtrlWWritesAnAddress) {
     window->state().Dirty = false;
     Press(window->txtHtml(), QKeySequence(QStringLiteral("Ctrl+F4")));
     EXPECT_EQ(Documents().openWindows(), QVector<DocumentWindow *>{keep});
+}
+
+// Every key is in the registry's shortcut column: no caption carries one as text. The keys
+// the text box handles itself are shown beside their item and left to the box.
+TEST_F(MenuShortcuts, EveryKeyComesFromTheShortcutColumn) {
+    MainFrame &f = StartFrame();
+    DocumentWindow *window = NewDocument();
+    QList<QMenu *> menus = window->menus();
+    for (QAction *entry : f.menuBar()->actions())
+        if (entry->menu())
+            menus << entry->menu();
+    QList<QAction *> items;
+    std::function<void(QMenu *)> collect = [&](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->menu())
+                collect(action->menu());
+            else if (!action->isSeparator())
+                items << action;
+        }
+    };
+    for (QMenu *menu : menus)
+        collect(menu);
+    for (QAction *item : items) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        const Command *command = Commands().find(item->objectName());
+        if (command && command->keyUse == KeyUse::ShownOnly) {
+            EXPECT_TRUE(item->shortcut().isEmpty());
+            EXPECT_EQ(item->text(), MenuTextWithKey(command->caption, command->shortcut));
+        } else {
+            EXPECT_FALSE(item->text().contains(u'\t'));
+        }
+    }
+    const std::pair<const char *, const char *> shownOnly[] = {
+        {"mnuEditIndex0", "&Undo\tCtrl+Z"}, {"mnuEditIndex2", "Cu&t\tCtrl+X"},
+        {"mnuEditIndex3", "&Copy\tCtrl+C"}, {"mnuEditIndex4", "&Paste\tCtrl+V"},
+        {"mnuEditIndex5", "&Delete\tDel"},  {"mnuEditIndex7", "&Select All\tCtrl+A"},
+    };
+    for (const auto &[id, text] : shownOnly)
+        EXPECT_EQ(window->action(id)->text(), text) << id;
+    EXPECT_EQ(window->action("mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(window->action("mnuHelpContents")->text(), "&Contents...");
+}
+
+TEST_F(MenuShortcuts, F1OnTheEmptyFrameOpensTheHelpContents) {
+    MainFrame &f = StartFrame();
+    ASSERT_FALSE(AnyDocumentOpen());
+    QApplication::setActiveWindow(&f);
+    Press(QApplication::focusWidget() ? QApplication::focusWidget() : &f, QKeySequence(Qt::Key_F1));
+    ASSERT_EQ(dialogs.helpCalls.size(), 1);
+    EXPECT_EQ(dialogs.helpCalls[0].command, HelpCommand::Contents);
 }
 
 } // namespace
