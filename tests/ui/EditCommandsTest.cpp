@@ -4,10 +4,10 @@
 #include "AuthoringFixture.h"
 
 #include "app/MainFrame.h"
+#include "core/SettingsStore.h"
 #include "editor/EditCommands.h"
 #include "editor/FindDialog.h"
 #include "editor/TagInsertion.h"
-#include "core/SettingsStore.h"
 #include "platform/ScriptedClipboard.h"
 
 #include <QAction>
@@ -228,6 +228,23 @@ TEST_F(EditCommands, SelectedTextSubmenuNeedsASelection) {
     box->SetSelection(1, 1);
     emit window->menu("mnuTools")->aboutToShow();
     EXPECT_TRUE(window->action("mnuToolsSelected")->isEnabled());
+}
+
+TEST_F(EditCommands, SelectedTextSubmenuHoldsSpecialTextSecond) {
+    const auto ids = [this](const char *menuId) {
+        QStringList items;
+        QMenu *menu = window->menu(QString::fromLatin1(menuId));
+        EXPECT_NE(menu, nullptr) << menuId;
+        if (menu)
+            for (QAction *item : menu->actions())
+                items << (item->menu() ? item->menu()->title() : item->text());
+        return items;
+    };
+    EXPECT_EQ(ids("mnuToolsSelected"),
+              (QStringList{"&Remove HTML Tags", "&Special Text", "&Convert \\ to /",
+                           "Make &Uppercase", "Make &Lowercase"}));
+    EXPECT_EQ(ids("mnuToolsSelectedText"),
+              (QStringList{"&Wave Letters", "&Multicolored Text", "&Blinking Text"}));
 }
 
 TEST_F(EditCommands, ScreenFontIsStoredAndGivenToTheWholeText) {
