@@ -378,6 +378,27 @@ TEST_F(Wizards, FrameWizardUrlButtonFillsItsField) {
     EXPECT_FALSE(modal.AnyUnexpected());
 }
 
+TEST_F(Wizards, FrameWizardAddressListsKeepTheTypedCase) {
+    ChangeSettings([](SettingsEdit &edit) {
+        AddRememberedEntry(edit, "Remote Hyperlinks", "http://example.org/");
+    });
+    modal.PushReject([&](QDialog &dialog) {
+        QApplication::setActiveWindow(&dialog);
+        auto *address = Child<QComboBox>(dialog, "cboURL0");
+        ASSERT_NE(address, nullptr);
+        address->setFocus();
+        QTest::keyClicks(address->lineEdit(), "HTTP://EX");
+        EXPECT_EQ(address->currentText(), "HTTP://EXample.org/");
+        QTest::keyClick(address->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(address->lineEdit(), "AMPLE.ORG/");
+        Child<QComboBox>(dialog, "cboURL1")->setFocus();
+        EXPECT_FALSE(address->hasFocus());
+        EXPECT_EQ(address->currentText(), "HTTP://EXAMPLE.ORG/");
+    });
+    Trigger("mnuToolsFrame");
+    EXPECT_FALSE(modal.AnyUnexpected());
+}
+
 TEST_F(Wizards, FrameWizardBrowseButtonWritesTheFilesReference) {
     QFile page(dir.filePath("side bar.htm"));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
