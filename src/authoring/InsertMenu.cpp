@@ -2,9 +2,9 @@
 
 #include "authoring/ColorWizard.h"
 #include "authoring/PreferencesLink.h"
+#include "core/ColorCodes.h"
 #include "core/FileBytes.h"
 #include "core/SettingsStore.h"
-#include "core/ColorCodes.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringState.h"
@@ -37,13 +37,6 @@ constexpr MenuRow kInsertRows[] = {
     {2, "mnuInsertOtherEmail"},
     {2, "mnuInsertOtherCompany"},
     {2, "mnuInsertOtherFilename"},
-};
-
-constexpr MenuRow kLetterEffectRows[] = {
-    {1, "mnuToolsSelectedText", "&Special Text"},
-    {2, "mnuToolsSelectedTextIndex0"},
-    {2, "mnuToolsSelectedTextIndex1"},
-    {2, "mnuToolsSelectedTextIndex2"},
 };
 
 int BoxLength(const QString &text) {
@@ -241,7 +234,6 @@ void RegisterInsertMenu(CommandRegistry &r) {
           [](const CommandContext &) { RunLetterEffect(LetterEffect::Multicolored); });
     r.add({"mnuToolsSelectedTextIndex2", "&Blinking Text"},
           [](const CommandContext &) { RunLetterEffect(LetterEffect::Blinking); });
-    r.addMenuItems(QStringLiteral("mnuToolsSelected"), kLetterEffectRows);
 }
 
 } // namespace tarvane

@@ -9,9 +9,14 @@ namespace tarvane {
 
 namespace {
 
+// "&Special Text" holds the letter effects of the Insert menu's module.
 constexpr MenuRow kToolsRows[] = {
     {1, "mnuToolsSelected", "&Selected Text"},
     {2, "mnuToolsSelectedRemove"},
+    {2, "mnuToolsSelectedText", "&Special Text"},
+    {3, "mnuToolsSelectedTextIndex0"},
+    {3, "mnuToolsSelectedTextIndex1"},
+    {3, "mnuToolsSelectedTextIndex2"},
     {2, "mnuToolsSelectedChange"},
     {2, "mnuToolsSelectedUpper"},
     {2, "mnuToolsSelectedLower"},

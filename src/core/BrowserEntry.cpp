@@ -97,7 +97,7 @@ std::optional<QString> BrowserServiceName(const QString &programPath) {
 }
 
 QString OpenUrlItem(const QString &url) {
-    return url.trimmed() + QStringLiteral(",,-1");
+    return TrimBlanks(url) + QStringLiteral(",,-1");
 }
 
 PreviewError InvalidArgumentError() {

@@ -4,24 +4,41 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace tarvane {
 
 namespace {
 
-enum class Encoding {
-    BareName,     // only what would break the tag: quotes and control characters
-    Address,      // also blanks and what would end or split an address
-    AsciiAddress, // the same, and every letter beyond ASCII
+// What a reference must percent-encode.
+struct Encoding {
+    bool bareName = false;  // a relative address of one name: ":" too
+    bool noBlanks = false;  // blanks and the other characters a URL may not hold
+    bool asciiOnly = false; // every letter beyond ASCII
 };
 
+// Quotes end the attribute the reference is written into, "<" and ">" look like the ends of
+// a tag, "&" starts a character reference, and control characters have no place in a tag.
 bool BreaksTag(unsigned char c) {
-    return c < 0x20 || c == 0x7F || c == '"';
+    return c < 0x20 || c == 0x7F || c == '"' || c == '<' || c == '>' || c == '&';
 }
 
-bool BreaksAddress(unsigned char c) {
-    static const QByteArray delimiters = QByteArrayLiteral(" \"#%<>?`{}\\|^[]");
-    return BreaksTag(c) || delimiters.contains(char(c));
+// "%" starts an escape ("100%41.html" would be read as "100A.html"), "#" a fragment and "?"
+// a query, and a browser reads a backslash as "/".
+bool LeadsElsewhere(unsigned char c) {
+    return c == '%' || c == '#' || c == '?' || c == '\\';
+}
+
+bool NeedsEncoding(unsigned char c, const Encoding &encoding) {
+    if (c >= 0x80)
+        return encoding.asciiOnly;
+    if (BreaksTag(c) || LeadsElsewhere(c))
+        return true;
+    // "mailto:me.htm" as a relative address would be an address of its own.
+    if (encoding.bareName && c == ':')
+        return true;
+    static const QByteArray unsafe = QByteArrayLiteral(" `{}|^[]");
+    return encoding.noBlanks && unsafe.contains(char(c));
 }
 
 // Percent-encodes the UTF-8 bytes of text that the encoding does not allow.
@@ -31,19 +48,7 @@ QString PercentEncoded(const QString &text, Encoding encoding) {
     out.reserve(bytes.size());
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
-        bool encode = false;
-        switch (encoding) {
-        case Encoding::BareName:
-            encode = BreaksTag(c);
-            break;
-        case Encoding::Address:
-            encode = c < 0x80 && BreaksAddress(c);
-            break;
-        case Encoding::AsciiAddress:
-            encode = c >= 0x80 || BreaksAddress(c);
-            break;
-        }
-        if (encode) {
+        if (NeedsEncoding(c, encoding)) {
             out.append('%');
             out.append(QByteArray::number(c >> 4, 16).toUpper());
             out.append(QByteArray::number(c & 0xF, 16).toUpper());
@@ -51,7 +56,10 @@ QString PercentEncoded(const QString &text, Encoding encoding) {
             out.append(byte);
         }
     }
-    return QString::fromUtf8(out);
+    // A U+FEFF at the start is a letter of the name: it must not be taken for a byte order
+    // mark and dropped.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(out);
 }
 
 bool EndsInGif(const QString &path) {
@@ -95,10 +103,8 @@ QString MakeFileReference(const QString &path, const FileReferenceOptions &optio
         full = ShortPathName(full);
     // "Sub\/" has nothing to do: a "\" here is part of a name, never a separator.
     if (options.stripPath)
-        return PercentEncoded(FileNameOnly(full),
-                              options.shortNames ? Encoding::AsciiAddress : Encoding::BareName);
-    return QStringLiteral("file://") +
-           PercentEncoded(full, options.shortNames ? Encoding::AsciiAddress : Encoding::Address);
+        return PercentEncoded(FileNameOnly(full), {true, options.shortNames, options.shortNames});
+    return QStringLiteral("file://") + PercentEncoded(full, {false, true, options.shortNames});
 }
 
 std::optional<GifSize> ReadGifSize(const QString &path) {

@@ -32,11 +32,14 @@ QString ShortPathName(const QString &path);
 
 // The text written into a page for the local file at path, or "" when it is not an
 // existing file. With stripPath, the file name alone; otherwise a file URL of the
-// absolute path ("file:///home/user/page.htm"), in which blanks and the characters that
-// would end or split the address ("#", "?", "%", quotes, brackets, backslashes, controls)
-// are percent-encoded. With shortNames the reference also holds nothing but ASCII: every
-// other letter is percent-encoded as UTF-8, and so is a bare name's blank. A quote never
-// stays as it is, since it would end the attribute the reference is written into.
+// absolute path ("file:///home/user/page.htm"). Whatever the options, the reference leads
+// to the file and fits in a double-quoted attribute: quotes, "<", ">", "&", control
+// characters and what would end or redirect an address ("%", "#", "?", a backslash) are
+// percent-encoded as UTF-8, and so is a ":" of a bare name ("mailto:me.htm" would be an
+// address of its own). A file URL also has its blanks and the other characters a URL may
+// not hold (brackets, braces, "|", "^", "`") encoded; a bare name keeps its blanks. With
+// shortNames the reference holds nothing but ASCII: every other letter is percent-encoded,
+// and so is a bare name's blank. Everything else, a leading U+FEFF too, stays as it is.
 QString MakeFileReference(const QString &path, const FileReferenceOptions &options);
 
 // The logical screen size of a GIF file (the 16-bit little-endian numbers at byte offsets

@@ -12,16 +12,6 @@ QString Tag(const QString &name) {
 
 } // namespace
 
-QString TrimBlanks(const QString &text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString ListHtml(const QString &lines, const QString &container, const QString &item) {
     QString body = TrimBlanks(lines);
     body.replace(QStringLiteral("\n"), QStringLiteral("\n") + Tag(item));

@@ -20,7 +20,4 @@ struct DefinitionList {
 };
 DefinitionList DefinitionListHtml(const QString &lines, TagCase tagCase);
 
-// Blanks removed from both ends; line breaks and tabs stay.
-QString TrimBlanks(const QString &text);
-
 } // namespace tarvane

@@ -1,5 +1,8 @@
 #include "core/SettingsFormat.h"
 
+#include <QStringDecoder>
+#include <algorithm>
+
 namespace tarvane::settings_format {
 
 namespace {
@@ -101,20 +104,33 @@ qsizetype UnescapedEquals(QStringView line) {
     return -1;
 }
 
-QList<QString> SplitLines(const QString &text) {
-    QList<QString> lines;
+// Line feeds, carriage returns and the pair of both end lines. Their bytes never occur
+// inside a longer UTF-8 sequence, so the lines can be cut before they are decoded.
+QList<QByteArray> SplitLines(const QByteArray &bytes) {
+    QList<QByteArray> lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\n' && text[i] != u'\r')
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
             continue;
-        lines.append(text.sliced(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        lines.append(bytes.sliced(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        lines.append(text.sliced(start));
+    if (start < bytes.size())
+        lines.append(bytes.sliced(start));
     return lines;
+}
+
+// A line's text; a U+FEFF at its start is a letter like any other.
+QString DecodeLine(const QByteArray &raw) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(raw);
+}
+
+bool IsBlankLine(const QByteArray &raw) {
+    return std::all_of(raw.begin(), raw.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 } // namespace
@@ -157,10 +173,11 @@ QString Unescape(QStringView text) {
     return out;
 }
 
-SettingsText::Line SettingsText::ParseLine(const QString &raw) {
+SettingsText::Line SettingsText::ParseLine(const QByteArray &raw) {
     Line line;
     line.raw = raw;
-    const QStringView text = TrimBlanks(raw);
+    const QString decoded = DecodeLine(raw);
+    const QStringView text = TrimBlanks(decoded);
     if (text.isEmpty() || text.front() == u';' || text.front() == u'#')
         return line;
     if (text.front() == u'[') {
@@ -181,28 +198,33 @@ SettingsText::Line SettingsText::ParseLine(const QString &raw) {
 }
 
 SettingsText::Line SettingsText::PairLine(const QString &key, const QString &value) {
-    return ParseLine(EscapeKey(key) + u'=' + EscapeValue(value));
+    return ParseLine((EscapeKey(key) + u'=' + EscapeValue(value)).toUtf8());
 }
 
 SettingsText::Line SettingsText::HeaderLine(const QString &section) {
-    return ParseLine(u'[' + EscapeName(section) + u']');
+    return ParseLine((u'[' + EscapeName(section) + u']').toUtf8());
 }
 
 SettingsText SettingsText::Parse(const QByteArray &bytes) {
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xfeff)))
-        text.remove(0, 1);
+    static const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
     SettingsText result;
-    for (const QString &raw : SplitLines(text))
+    const QByteArray text = bytes.startsWith(byteOrderMark) ? bytes.sliced(3) : bytes;
+    for (const QByteArray &raw : SplitLines(text))
         result.lines_.append(ParseLine(raw));
     return result;
 }
 
 QByteArray SettingsText::ToBytes() const {
-    QString text;
+    qsizetype size = 0;
     for (const Line &line : lines_)
-        text += line.raw + u'\n';
-    return text.toUtf8();
+        size += line.raw.size() + 1;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const Line &line : lines_) {
+        bytes += line.raw;
+        bytes += '\n';
+    }
+    return bytes;
 }
 
 int SettingsText::LastHeaderOf(const QString &foldedSection) const {
@@ -289,9 +311,9 @@ bool SettingsText::Set(const QString &section, const QString &key, const QString
 
 void SettingsText::AppendSection(const QString &section, const QString &key, const QString &value) {
     if (lines_.isEmpty())
-        lines_.append(ParseLine(QStringLiteral("; Tarvane Web Editor settings")));
-    if (!TrimBlanks(lines_.back().raw).isEmpty())
-        lines_.append(ParseLine(QString()));
+        lines_.append(ParseLine(QByteArrayLiteral("; Tarvane Web Editor settings")));
+    if (!IsBlankLine(lines_.back().raw))
+        lines_.append(ParseLine(QByteArray()));
     lines_.append(HeaderLine(section));
     lines_.append(PairLine(key, value));
 }

@@ -16,7 +16,9 @@
 // skipped; a "[" line without its closing "]" ends the current section, so the keys
 // after it are ignored until the next good header; keys before any header are ignored.
 // When a key appears twice in a section (or in two headers of the same name) the first
-// one wins. Unreadable lines stay in the file untouched when it is rewritten.
+// one wins. Unreadable lines stay in the file untouched when it is rewritten, and so does
+// every line that does not change, byte for byte: bytes that are not UTF-8 read as U+FFFD
+// but are written back as they were.
 
 #include "core/SettingsStore.h"
 
@@ -51,13 +53,13 @@ private:
     enum class Kind { Other, Header, BrokenHeader, Pair };
     struct Line {
         Kind kind = Kind::Other;
-        QString raw;
+        QByteArray raw; // the line as in the file, without its line break
         QString name;   // section name of a header, key name of a pair
         QString folded; // name in case-folded form
         QString value;
     };
 
-    static Line ParseLine(const QString &raw);
+    static Line ParseLine(const QByteArray &raw);
     static Line PairLine(const QString &key, const QString &value);
     static Line HeaderLine(const QString &section);
     // Where the keys of each section are, by folded names; made by the first lookup after a

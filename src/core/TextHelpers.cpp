@@ -51,4 +51,14 @@ QString RemoveTags(const QString &text) {
     return out;
 }
 
+QString TrimBlanks(const QString &text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
 } // namespace tarvane

@@ -18,4 +18,7 @@ QString GetExtension(const QString &fileName);
 // The text without anything from a "<" to the next ">"; a "<" without one is kept.
 QString RemoveTags(const QString &text);
 
+// Blanks removed from both ends; line breaks, tabs and other white space stay.
+QString TrimBlanks(const QString &text);
+
 } // namespace tarvane

@@ -5,9 +5,13 @@
 #include "platform/ModalDialogRunner.h"
 #include "platform/WarningDialog.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <utility>
 
 namespace tarvane {
 
@@ -23,7 +27,55 @@ WarningDialogRunner &RunnerSlot() {
     return runner;
 }
 
+// Inline completion that keeps the typed letters: after a typed character, with the caret
+// at the end, the rest of the first item that begins with the text (in any case) is put
+// after it, selected, so that typing on replaces it. Deleting never completes.
+class AsTypedCompletion : public QObject {
+public:
+    explicit AsTypedCompletion(QComboBox *combo) : QObject(combo), combo_(combo) {
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->installEventFilter(this);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &AsTypedCompletion::Complete);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent *>(event)->text();
+            typing_ = !text.isEmpty() && text.front().isPrint();
+        }
+        return false;
+    }
+
+private:
+    void Complete(const QString &typed) {
+        const bool typing = std::exchange(typing_, false);
+        QLineEdit *edit = combo_->lineEdit();
+        if (!typing || typed.isEmpty() || edit->hasSelectedText() ||
+            edit->cursorPosition() != typed.size())
+            return;
+        for (int i = 0; i < combo_->count(); ++i) {
+            const QString item = combo_->itemText(i);
+            if (item.size() <= typed.size() || !item.startsWith(typed, Qt::CaseInsensitive))
+                continue;
+            const QString shown = typed + item.sliced(typed.size());
+            edit->setText(shown);
+            // Selected from the end back to the caret after the typed letters.
+            edit->setSelection(int(shown.size()), int(typed.size() - shown.size()));
+            return;
+        }
+    }
+
+    QComboBox *combo_;
+    bool typing_ = false;
+};
+
 } // namespace
+
+void CompleteAsTyped(QComboBox *combo) {
+    if (combo && combo->isEditable())
+        new AsTypedCompletion(combo);
+}
 
 void SetMainWindow(QWidget *mainWindow) {
     MainWindowSlot() = mainWindow;

@@ -6,6 +6,7 @@
 #include <Qt>
 #include <functional>
 
+class QComboBox;
 class QPushButton;
 class QWidget;
 
@@ -32,6 +33,12 @@ void CenterOnMainWindow(QWidget *dialog);
 // A push button of a dialog with its caption and object name; Enter never makes it the
 // dialog's default.
 QPushButton *DialogButton(const QString &caption, const QString &objectName, QWidget *parent);
+
+// Makes an editable list complete what the user types from its items, whatever their case,
+// without ever changing a letter typed: "NE" shows "NEws:" with "ws:" selected, and neither
+// Enter nor leaving the field puts the item's own spelling ("news:") in its place. Qt's
+// own completer would, since it matches without regard to case.
+void CompleteAsTyped(QComboBox *combo);
 
 // Opens the help window at the topic indexed under keyword.
 void ShowHelpTopic(const QString &keyword);

@@ -228,6 +228,7 @@ FrameWizard::FrameWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow
         url->setObjectName(QStringLiteral("cboURL%1").arg(i));
         url->setEditable(true);
         url->setInsertPolicy(QComboBox::NoInsert);
+        CompleteAsTyped(url);
         url->addItems(remembered);
         url->setCurrentIndex(-1);
         url->setEditText(QString());

@@ -69,6 +69,9 @@ PageWizard::PageWizard(QWidget *parent)
         samples_[i] = label;
         sampleLayout->addWidget(label);
     }
+    // A label's size hints are those of its own (empty) text, never of the layout inside it:
+    // without this the area is as narrow as the entries leave it, and cuts the samples.
+    lblBackground_->setMinimumSize(sampleLayout->totalMinimumSize());
     const char *valueNames[kSchemeEntries] = {"lblBackSet", "lblTextSet", "lblUnvisitset",
                                               "lblVisitset", "lblActiveset"};
     const char *captions[kSchemeEntries] = {

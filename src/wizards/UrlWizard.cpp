@@ -51,6 +51,7 @@ UrlWizard::UrlWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) 
         combo->setObjectName(QString::fromLatin1(names[i]));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        CompleteAsTyped(combo);
         combo->setMinimumWidth(220);
         if (i == 0)
             combo->addItems(UrlResources());

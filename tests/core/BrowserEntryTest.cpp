@@ -33,7 +33,7 @@ TEST(BrowserEntry, FieldReadersTakeTheTextsBetweenTheSeparators) {
         {"Viewer&$/opt/web/viewer.sh&$Yes ", "Viewer", "/opt/web/viewer.sh", false},
         {"Viewer&$/opt/web/viewer.sh&$", "Viewer", "/opt/web/viewer.sh", false},
         {"Viewer&$/opt/web/viewer.sh", "Viewer", "", false}, // one separator
-        {"Viewer", "", "", false},                            // none
+        {"Viewer", "", "", false},                           // none
         {"", "", "", false},
         {"&$&$Yes", "", "", true},
         {"A b&$/x y/z&$Yes&$more", "A b", "/x y/z", false}, // the rest after the second
@@ -95,7 +95,10 @@ TEST(BrowserEntry, ServiceNameIsTheProgramsFileNameUpToItsFirstDotInLowerCase) {
 
 TEST(BrowserEntry, ItemsOfTheTwoConversations) {
     EXPECT_EQ(OpenUrlItem("file:///tmp/a.html"), "file:///tmp/a.html,,-1");
+    // Blanks are trimmed, and only blanks: other white space is part of the address.
     EXPECT_EQ(OpenUrlItem("  file:///tmp/a.html "), "file:///tmp/a.html,,-1");
+    EXPECT_EQ(OpenUrlItem("\tfile:///tmp/a.html\n"), "\tfile:///tmp/a.html\n,,-1");
+    EXPECT_EQ(OpenUrlItem(" \r\nfile:///tmp/a.html\u00A0 "), "\r\nfile:///tmp/a.html\u00A0,,-1");
     EXPECT_EQ(OpenUrlItem(""), ",,-1");
     EXPECT_EQ(kActivateItem, "0xFFFFFFFF,0x0");
     EXPECT_EQ(kOpenUrlTopic, "WWW_OpenURL");
@@ -126,8 +129,7 @@ TEST(DocumentFileUrl, IsThePercentEncodedFileUrlOfTheAbsolutePath) {
         EXPECT_TRUE(url.startsWith("file:///"));
     }
     // A relative path is taken from the current folder.
-    EXPECT_EQ(DocumentFileUrl("rel.html"),
-              "file://" + QDir::currentPath() + "/rel.html");
+    EXPECT_EQ(DocumentFileUrl("rel.html"), "file://" + QDir::currentPath() + "/rel.html");
 }
 
 TEST(PreviewMessages, TextsAreTheEditorsOwn) {
@@ -170,13 +172,16 @@ TEST_F(BrowserSection, EntriesAreReadByNumberForEveryKeyOfTheSection) {
         {"NoSection", "", {}},
         {"Browser1Missing", "[WWWBrowsers]\nBrowser2=B&$/b&$No\n", {}},
         {"Browser1Empty", "[WWWBrowsers]\nBrowser1=\nBrowser2=B&$/b&$No\n", {}},
-        {"InOrder", "[WWWBrowsers]\nBrowser1=A&$/a&$Yes\nBrowser2=B&$/b&$No\n",
+        {"InOrder",
+         "[WWWBrowsers]\nBrowser1=A&$/a&$Yes\nBrowser2=B&$/b&$No\n",
          {"A&$/a&$Yes", "B&$/b&$No"}},
         // Written from the last down: the numbers count, not the order in the file.
-        {"WrittenBackwards", "[WWWBrowsers]\nBrowser2=B&$/b&$No\nBrowser1=A&$/a&$Yes\n",
+        {"WrittenBackwards",
+         "[WWWBrowsers]\nBrowser2=B&$/b&$No\nBrowser1=A&$/a&$Yes\n",
          {"A&$/a&$Yes", "B&$/b&$No"}},
         // Three keys: three entries by number, the gap read as empty.
-        {"Gap", "[WWWBrowsers]\nBrowser1=A&$/a&$Yes\nBrowser3=C&$/c&$No\nOther=x\n",
+        {"Gap",
+         "[WWWBrowsers]\nBrowser1=A&$/a&$Yes\nBrowser3=C&$/c&$No\nOther=x\n",
          {"A&$/a&$Yes", "", "C&$/c&$No"}},
         {"NamesWithoutCase", "[wwwbrowsers]\nbrowser1=A&$/a&$Yes\n", {"A&$/a&$Yes"}},
     };

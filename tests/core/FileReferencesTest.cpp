@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <chrono>
 #include <future>
@@ -105,17 +106,18 @@ TEST_F(LocalFilesTest, MakeFileReferenceUnderTheThreeOptions) {
          Url("my%20page.htm")},
         {Make("my folder/a b.htm"), "a b.htm", "a%20b.htm", Url("my%20folder/a%20b.htm"),
          Url("my%20folder/a%20b.htm")},
-        {Make("a#1.htm"), "a#1.htm", "a%231.htm", Url("a%231.htm"), Url("a%231.htm")},
-        {Make("100%.htm"), "100%.htm", "100%25.htm", Url("100%25.htm"), Url("100%25.htm")},
-        {Make("what?.htm"), "what?.htm", "what%3F.htm", Url("what%3F.htm"), Url("what%3F.htm")},
+        {Make("a#1.htm"), "a%231.htm", "a%231.htm", Url("a%231.htm"), Url("a%231.htm")},
+        {Make("100%.htm"), "100%25.htm", "100%25.htm", Url("100%25.htm"), Url("100%25.htm")},
+        {Make("what?.htm"), "what%3F.htm", "what%3F.htm", Url("what%3F.htm"), Url("what%3F.htm")},
         {Make(QString::fromUtf8("über straße.htm")), QString::fromUtf8("über straße.htm"),
          "%C3%BCber%20stra%C3%9Fe.htm", Url(QString::fromUtf8("über%20straße.htm")),
          Url("%C3%BCber%20stra%C3%9Fe.htm")},
         // A quote would end the attribute the reference is written into.
         {Make("say \"hi\".htm"), "say %22hi%22.htm", "say%20%22hi%22.htm",
          Url("say%20%22hi%22.htm"), Url("say%20%22hi%22.htm")},
-        // A backslash is a letter of the name, never a separator to turn around.
-        {Make("a\\b.htm"), "a\\b.htm", "a%5Cb.htm", Url("a%5Cb.htm"), Url("a%5Cb.htm")},
+        // A backslash is a letter of the name, never a separator to turn around (a browser
+        // would read it as "/").
+        {Make("a\\b.htm"), "a%5Cb.htm", "a%5Cb.htm", Url("a%5Cb.htm"), Url("a%5Cb.htm")},
         // The doubled separator of a folder ending in "/" joined with "/" and a name.
         {d + "//" + "LOGO.GIF", "LOGO.GIF", "LOGO.GIF", Url("LOGO.GIF"), Url("LOGO.GIF")},
         {d + "/my folder//a b.htm", "a b.htm", "a%20b.htm", Url("my%20folder/a%20b.htm"),
@@ -136,6 +138,65 @@ TEST_F(LocalFilesTest, MakeFileReferenceUnderTheThreeOptions) {
             EXPECT_EQ(ref(true, true), c.shortBareName) << what;
             EXPECT_EQ(ref(false, false), c.url) << what;
             EXPECT_EQ(ref(false, true), c.shortUrl) << what;
+        }
+    }
+}
+
+// Names that would lead a reference elsewhere or break the tag it is written into: each
+// reference must lead back to its own file, whatever the options.
+TEST_F(LocalFilesTest, AHostileNameIsReferencedAsItself) {
+    struct Case {
+        QString name;
+        QString bareName; // Strip Path
+        QString urlTail;  // the file URL after the folder, Strip Path off
+    };
+    const QString bom = QString(QChar(0xFEFF));
+    const Case cases[] = {
+        // "%41" would be read as "A".
+        {"100%41.html", "100%2541.html", "100%2541.html"},
+        // "#" starts a fragment and "?" a query.
+        {"x#y?z.html", "x%23y%3Fz.html", "x%23y%3Fz.html"},
+        // "<" and ">" would end or start a tag for the colouring, "&" starts a character
+        // reference inside the attribute.
+        {"a>b.gif", "a%3Eb.gif", "a%3Eb.gif"},
+        {"<b>.htm", "%3Cb%3E.htm", "%3Cb%3E.htm"},
+        {"fish&chips.htm", "fish%26chips.htm", "fish%26chips.htm"},
+        {"a&amp;b.htm", "a%26amp;b.htm", "a%26amp;b.htm"},
+        // A quote would end the attribute.
+        {"\"q\".htm", "%22q%22.htm", "%22q%22.htm"},
+        // A name that begins like an address ("mailto:", "javascript:") is a name.
+        {"mailto:me.htm", "mailto%3Ame.htm", "mailto:me.htm"},
+        {"javascript:x.htm", "javascript%3Ax.htm", "javascript:x.htm"},
+        // A leading U+FEFF is a letter of the name like any other.
+        {bom + "page.htm", bom + "page.htm", bom + "page.htm"},
+        {"a" + bom + ".htm", "a" + bom + ".htm", "a" + bom + ".htm"},
+        // Control characters never stay as they are.
+        {"tab\there.htm", "tab%09here.htm", "tab%09here.htm"},
+        {"line\nbreak.htm", "line%0Abreak.htm", "line%0Abreak.htm"},
+        // What breaks nothing stays as typed.
+        {"it's (1) [a] {b} ~c! $d, e; f=g @h +i.htm", "it's (1) [a] {b} ~c! $d, e; f=g @h +i.htm",
+         "it's%20(1)%20%5Ba%5D%20%7Bb%7D%20~c!%20$d,%20e;%20f=g%20@h%20+i.htm"},
+    };
+    for (const Case &c : cases) {
+        const QString path = Make(c.name);
+        ASSERT_TRUE(IsExistingFile(path)) << c.name.toStdString();
+        for (const bool slashes : {true, false}) {
+            EXPECT_EQ(MakeFileReference(path, {true, slashes, false}), c.bareName)
+                << c.name.toStdString();
+            EXPECT_EQ(MakeFileReference(path, {false, slashes, false}), Url(c.urlTail))
+                << c.name.toStdString();
+        }
+        // Each reference, decoded, gives the file's own name back, under every option.
+        for (const bool strip : {true, false}) {
+            for (const bool shortNames : {true, false}) {
+                const QString ref = MakeFileReference(path, {strip, true, shortNames});
+                QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+                const QString decoded = utf8(QByteArray::fromPercentEncoding(ref.toUtf8()));
+                EXPECT_TRUE(decoded.endsWith(u'/' + c.name) || decoded == c.name)
+                    << c.name.toStdString() << " gave " << ref.toStdString();
+                for (const QChar breaking : QStringView(u"\"<>&#?\\"))
+                    EXPECT_FALSE(ref.contains(breaking)) << ref.toStdString();
+            }
         }
     }
 }

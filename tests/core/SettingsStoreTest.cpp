@@ -251,6 +251,46 @@ TEST_F(SettingsStoreTest, DamagedFileGivesDefaultsAndStillTakesWrites) {
     EXPECT_TRUE(FileBytes(path).contains(QByteArray(2'000'000, 'x')));
 }
 
+// Bytes that are not UTF-8 (a file written in Latin-1 by hand, a cut sequence, stray bytes)
+// come back as they were, whatever line they are on, and the file grows only by what is
+// written.
+TEST_F(SettingsStoreTest, LinesThatAreNotUtf8StayByteForByte) {
+    const QByteArray latin1Comment = "; gr\xFC\xDFe aus K\xF6ln";
+    const QByteArray strayBytes = QByteArray("\x80\xFF\xFE\xC3\x28 \xED\xA0\x80", 11);
+    const QByteArray badValue = "Note=caf\xE9 \xE0 la carte";
+    const QByteArray badKey = "K\xE4se=1";
+    const QByteArray badHeader = "[Gr\xFC\xDFe]";
+    const QByteArray cutSequence = "Cut=\xE2\x82";
+    // A U+FEFF beginning a line other than the first is part of that line.
+    const QByteArray innerMark = "\xEF\xBB\xBF; marked";
+    const QByteArray original = latin1Comment + "\n" + strayBytes + "\n[Options]\n" + badValue +
+                                "\n" + badKey + "\nKeep=1\n" + innerMark + "\n" + badHeader +
+                                "\nInside=2\n" + cutSequence + "\n[Other]\nA=1\n";
+    WriteBytes(path, original);
+
+    // Writing a key of a section that exists changes its line only.
+    store.WriteSetting("Other", "A", "2");
+    QByteArray expected = original;
+    expected.replace("\nA=1\n", "\nA=2\n");
+    EXPECT_EQ(FileBytes(path), expected);
+
+    // A new key goes in as one line; nothing else moves.
+    store.WriteSetting("Options", "New", "x");
+    expected.replace("\nKeep=1\n", "\nKeep=1\nNew=x\n");
+    EXPECT_EQ(FileBytes(path), expected);
+
+    // Writing again and again does not make the file grow.
+    for (const char *value : {"3", "4", "3", "2"})
+        store.WriteSetting("Other", "A", value);
+    EXPECT_EQ(FileBytes(path), expected);
+
+    // The readable keys read as before; bytes that are not UTF-8 read as U+FFFD.
+    EXPECT_EQ(store.ReadSetting("Options", "Keep", "d"), "1");
+    EXPECT_EQ(store.ReadSetting("Options", "Note", "d"),
+              QString::fromUtf8("caf\uFFFD \uFFFD la carte"));
+    EXPECT_EQ(store.ReadSetting("Other", "A", "d"), "2");
+}
+
 TEST_F(SettingsStoreTest, TwoStoresOnOneFileKeepEachOthersKeys) {
     SettingsStore other(path);
     SettingList expected;

@@ -293,6 +293,23 @@ TEST_F(EditCommands, SelectedTextSubmenuNeedsASelection) {
     EXPECT_TRUE(window->action("mnuToolsSelected")->isEnabled());
 }
 
+TEST_F(EditCommands, SelectedTextSubmenuHoldsSpecialTextSecond) {
+    const auto ids = [this](const char *menuId) {
+        QStringList items;
+        QMenu *menu = window->menu(QString::fromLatin1(menuId));
+        EXPECT_NE(menu, nullptr) << menuId;
+        if (menu)
+            for (QAction *item : menu->actions())
+                items << (item->menu() ? item->menu()->title() : item->text());
+        return items;
+    };
+    EXPECT_EQ(ids("mnuToolsSelected"),
+              (QStringList{"&Remove HTML Tags", "&Special Text", "&Convert \\ to /",
+                           "Make &Uppercase", "Make &Lowercase"}));
+    EXPECT_EQ(ids("mnuToolsSelectedText"),
+              (QStringList{"&Wave Letters", "&Multicolored Text", "&Blinking Text"}));
+}
+
 TEST_F(EditCommands, ScreenFontIsStoredAndGivenToTheWholeText) {
     Select("abc", 1, 1);
     dialogs.fontResults.enqueue(std::nullopt);

@@ -116,6 +116,56 @@ TEST_F(Wizards, UrlWizardComposesRemembersAndReplacesTheSelection) {
     EXPECT_FALSE(modal.AnyUnexpected());
 }
 
+// A list completes what is typed from its items in any case, but the typed letters stay as
+// typed: while typing, after Backspace, on leaving the field and on Enter.
+TEST_F(Wizards, UrlWizardKeepsTheTypedCaseOfACompletedEntry) {
+    ChangeSettings([](SettingsEdit &edit) { AddRememberedEntry(edit, "Server", "example.org"); });
+    modal.PushScript([](QDialog &dialog) {
+        auto &wizard = static_cast<UrlWizard &>(dialog);
+        QApplication::setActiveWindow(&dialog);
+        QComboBox *resource = wizard.cboResource();
+        QLineEdit *edit = resource->lineEdit();
+        resource->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "NE");
+        EXPECT_EQ(edit->text(), "NEws:");
+        EXPECT_EQ(edit->selectedText(), "ws:");
+        EXPECT_EQ(edit->cursorPosition(), 2);
+        EXPECT_EQ(wizard.lblURL(1)->text(), "Group:");
+        EXPECT_EQ(wizard.txtURL()->text(), "NEws:");
+        // Backspace takes the completion away and does not bring it back.
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), "NE");
+        QTest::keyClicks(edit, "wsr");
+        EXPECT_EQ(edit->text(), "NEwsrc:");
+        EXPECT_EQ(edit->selectedText(), "c:");
+
+        edit->selectAll();
+        QTest::keyClicks(edit, "News:");
+        EXPECT_EQ(edit->text(), "News:");
+        // Leaving the field keeps the typed spelling, though "news:" is an item.
+        wizard.cboServer()->setFocus();
+        EXPECT_TRUE(wizard.cboServer()->hasFocus());
+        EXPECT_EQ(resource->currentText(), "News:");
+
+        // Remembered entries complete the same way.
+        QLineEdit *server = wizard.cboServer()->lineEdit();
+        QTest::keyClicks(server, "EX");
+        EXPECT_EQ(server->text(), "EXample.org");
+        EXPECT_EQ(server->selectedText(), "ample.org");
+        QTest::keyClick(server, Qt::Key_Delete);
+        QTest::keyClicks(server, "AMPLE.ORG");
+
+        // Enter keeps the text as well, and presses Ok.
+        resource->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(resource->currentText(), "News:");
+    });
+    EXPECT_EQ(RunUrlWizard(), "News:EXAMPLE.ORG");
+    EXPECT_EQ(modal.runs.at(0).result, QDialog::Accepted);
+    EXPECT_FALSE(modal.AnyUnexpected());
+}
+
 PageWizard &Page(QDialog &dialog) {
     return static_cast<PageWizard &>(dialog);
 }
@@ -168,6 +218,36 @@ TEST_F(Wizards, PageWizardWrapsTheActiveDocumentWithTheSignature) {
                            "</ADDRESS></CENTER>\r\n\r\n</BODY>\r\n</HTML>");
     box->undo();
     EXPECT_EQ(box->Text(), "");
+}
+
+// Each sample of the colour scheme shows its whole text inside the sample area.
+TEST_F(Wizards, PageWizardSamplesShowTheirWholeText) {
+    modal.PushReject([&](QDialog &dialog) {
+        auto *area = Child<QLabel>(dialog, "lblBackground");
+        ASSERT_NE(area, nullptr);
+        struct Case {
+            const char *name, *text;
+        };
+        const Case cases[] = {{"lblText", "Text"},
+                              {"lblUnvisited", "Unvisited Links"},
+                              {"lblVisited", "Visited Links"},
+                              {"lblActive", "Active Links"}};
+        for (const Case &c : cases) {
+            auto *sample = Child<QLabel>(dialog, c.name);
+            ASSERT_NE(sample, nullptr) << c.name;
+            EXPECT_EQ(sample->text(), c.text);
+            EXPECT_TRUE(sample->isVisible()) << c.name;
+            const int needed = sample->fontMetrics().horizontalAdvance(sample->text());
+            EXPECT_GE(sample->contentsRect().width(), needed) << c.name;
+            EXPECT_GE(sample->contentsRect().height(), sample->fontMetrics().height()) << c.name;
+            const QRect inArea(sample->mapTo(area, QPoint(0, 0)), sample->size());
+            EXPECT_TRUE(area->contentsRect().contains(inArea)) << c.name;
+            EXPECT_TRUE(
+                dialog.rect().contains(QRect(area->mapTo(&dialog, QPoint(0, 0)), area->size())));
+        }
+    });
+    Trigger("mnuToolsDocument");
+    EXPECT_FALSE(modal.AnyUnexpected());
 }
 
 TEST_F(Wizards, PageWizardSchemeColoursAndStyles) {
@@ -293,6 +373,27 @@ TEST_F(Wizards, FrameWizardUrlButtonFillsItsField) {
         modal.PushReject({});
         Click(dialog, "cmdURL1");
         EXPECT_EQ(Child<QComboBox>(dialog, "cboURL1")->currentText(), "http://host/");
+    });
+    Trigger("mnuToolsFrame");
+    EXPECT_FALSE(modal.AnyUnexpected());
+}
+
+TEST_F(Wizards, FrameWizardAddressListsKeepTheTypedCase) {
+    ChangeSettings([](SettingsEdit &edit) {
+        AddRememberedEntry(edit, "Remote Hyperlinks", "http://example.org/");
+    });
+    modal.PushReject([&](QDialog &dialog) {
+        QApplication::setActiveWindow(&dialog);
+        auto *address = Child<QComboBox>(dialog, "cboURL0");
+        ASSERT_NE(address, nullptr);
+        address->setFocus();
+        QTest::keyClicks(address->lineEdit(), "HTTP://EX");
+        EXPECT_EQ(address->currentText(), "HTTP://EXample.org/");
+        QTest::keyClick(address->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(address->lineEdit(), "AMPLE.ORG/");
+        Child<QComboBox>(dialog, "cboURL1")->setFocus();
+        EXPECT_FALSE(address->hasFocus());
+        EXPECT_EQ(address->currentText(), "HTTP://EXAMPLE.ORG/");
     });
     Trigger("mnuToolsFrame");
     EXPECT_FALSE(modal.AnyUnexpected());
