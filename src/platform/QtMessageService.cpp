@@ -182,8 +182,12 @@ std::unique_ptr<QInputDialog> QtMessageService::BuildInputDialog(const QString &
     dialog->setLabelText(BreakLongRuns(prompt, metrics, LongestLineWidth(metrics, dialog.get())));
     dialog->setTextValue(defaultText);
     FollowStayOnTop(dialog.get());
-    // The dialog's layout fixes its size from its contents: the prompt wraps, and the
-    // text field is as wide as the title needs.
+    // The dialog takes a fixed size from its contents, like the message boxes (so window
+    // managers offer no maximising): the prompt wraps, and the text field is as wide as the
+    // title needs. The dialog builds its layout when first asked for its size.
+    dialog->sizeHint();
+    if (dialog->layout())
+        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (auto *label = dialog->findChild<QLabel *>())
         label->setWordWrap(true);
     if (auto *edit = dialog->findChild<QLineEdit *>()) {

@@ -244,6 +244,34 @@ TEST(MessageBoxText, EveryInputBoxShowsItsWholePrompt) {
     }
 }
 
+// Message and input boxes are dialogs of the window that asked (the window manager keeps
+// them above it), ask for no minimise or maximise button, and have a fixed size, so that
+// window managers offer no maximising either.
+TEST(MessageBoxText, BoxesAreFixedSizeDialogsOfTheirWindow) {
+    QWidget main;
+    main.resize(600, 400);
+    main.show();
+    auto box = QtMessageService::BuildMessageBox("Save changes before previewing?",
+                                                 MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                                                 "Save before previewing.", &main);
+    auto input = QtMessageService::BuildInputDialog(NewFolderPrompt(kDeepFolder),
+                                                    "Create Directory.", QString(), &main);
+    for (QWidget *shown :
+         {static_cast<QWidget *>(box.get()), static_cast<QWidget *>(input.get())}) {
+        SCOPED_TRACE(shown->windowTitle().toStdString());
+        shown->show();
+        QApplication::processEvents();
+        EXPECT_EQ(shown->windowType(), Qt::Dialog);
+        EXPECT_EQ(shown->parentWidget(), &main);
+        EXPECT_FALSE(shown->windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(shown->minimumSize(), shown->maximumSize());
+        EXPECT_EQ(shown->size(), shown->minimumSize());
+        shown->hide();
+    }
+}
+
 // Places to break go only into runs too wide for a line, between whole letters.
 TEST(MessageBoxText, OnlyRunsTooWideForALineGetPlacesToBreak) {
     const QFontMetrics metrics(QApplication::font());
