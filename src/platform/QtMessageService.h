@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes and input boxes shown with Qt's own dialogs. Each box is parented to the
 // window that asked (MessageParent()) so that it shows above it, and stays on top when that
-// window does (the find dialog); each is wide enough to show its whole title.
+// window does (the find dialog); each is wide enough to show its whole title, shows its whole
+// text wrapped at a readable width and is never wider than the screen.
 
 #include "platform/MessageService.h"
 
