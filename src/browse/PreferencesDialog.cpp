@@ -119,6 +119,12 @@ PreferencesDialog::PreferencesDialog(PreferencesPage page, QWidget *parent)
             [] { ShowHelpTopic(QStringLiteral("Preferences Dialog Box")); });
 
     LoadPreferences();
+    // The dialog's fixed size follows its contents. The pages' size hints give the room of
+    // the largest page; but while the Files page, whose labels wrap, is the current one the
+    // tab control would ask for that page's height at its width only, and the dialog would
+    // shrink on that tab and grow again on the next. So the control keeps the larger room.
+    ensurePolished();
+    tabPreferences_->setMinimumHeight(tabPreferences_->sizeHint().height());
     tabPreferences_->setCurrentIndex(static_cast<int>(page));
     adjustSize();
     CenterOnMainWindow(this);

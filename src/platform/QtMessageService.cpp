@@ -3,11 +3,15 @@
 #include "platform/CommonDialog.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 namespace tarvane {
 
@@ -37,6 +41,49 @@ int QtMessageService::TitleWidth(const QString &title, const QWidget *box) {
     if (screen)
         width = std::min(width, screen->availableGeometry().width());
     return width;
+}
+
+QString QtMessageService::BreakLongRuns(const QString &text, const QFontMetrics &metrics,
+                                        int width) {
+    // Zero width space: invisible, but a place where a line may break.
+    constexpr QChar kBreak(0x200B);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    QString result;
+    result.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        lines.setPosition(start);
+        qsizetype end = lines.toNextBoundary();
+        if (end < 0)
+            end = text.size();
+        // A run ends in the blanks or line end after it, which the wrapping lets hang.
+        const QString run = text.mid(start, end - start);
+        qsizetype visible = run.size();
+        while (visible > 0 && run.at(visible - 1).isSpace())
+            --visible;
+        if (metrics.horizontalAdvance(run.left(visible)) <= width) {
+            result += run;
+        } else {
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run);
+            qsizetype from = 0;
+            for (qsizetype to = letters.toNextBoundary(); to > 0 && to <= visible;
+                 to = letters.toNextBoundary()) {
+                result += QStringView(run).sliced(from, to - from);
+                if (to < visible)
+                    result += kBreak;
+                from = to;
+            }
+            result += QStringView(run).sliced(from);
+        }
+        start = end;
+    }
+    return result;
+}
+
+int QtMessageService::LongestLineWidth(const QFontMetrics &metrics, const QWidget *box) {
+    const QScreen *screen = box ? box->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    return std::min(metrics.averageCharWidth() * kLongestLineChars, screenWidth / 2);
 }
 
 QMessageBox::Icon QtMessageService::QtIcon(MsgIcon icon) {
@@ -98,8 +145,12 @@ std::unique_ptr<QMessageBox> QtMessageService::BuildMessageBox(const QString &te
                                                                QWidget *parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title);
-    box->setText(text);
     box->setTextFormat(Qt::PlainText);
+    // The box wraps a text too wide for a line, but finds no place to break a long path
+    // or name: then it would wrap every word anywhere, and let the box grow to most of
+    // the screen. Such runs get places to break of their own, the rest stays as it is.
+    const QFontMetrics metrics(box->font());
+    box->setText(BreakLongRuns(text, metrics, LongestLineWidth(metrics, box.get())));
     box->setIcon(QtIcon(icon));
     const auto set = QtButtons(buttons);
     for (QMessageBox::StandardButton b : set)
@@ -110,10 +161,13 @@ std::unique_ptr<QMessageBox> QtMessageService::BuildMessageBox(const QString &te
     else if (set.size() == 1)
         box->setEscapeButton(set.first());
     FollowStayOnTop(box.get());
-    // The box sizes itself to its text when shown; a text label at least as wide as the
-    // title keeps a short message from cutting its title off.
-    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setMinimumWidth(TitleWidth(title, box.get()));
+    // The box sizes itself to its text when shown, at least as wide as its contents' least
+    // width: buttons that wide keep a short message from cutting its title off, while the
+    // text label wraps as it must. (A least width on the label itself would stop that.)
+    if (auto *buttonBox = box->findChild<QDialogButtonBox *>()) {
+        const QMargins margins = box->layout() ? box->layout()->contentsMargins() : QMargins();
+        buttonBox->setMinimumWidth(TitleWidth(title, box.get()) - margins.left() - margins.right());
+    }
     return box;
 }
 
@@ -124,12 +178,23 @@ std::unique_ptr<QInputDialog> QtMessageService::BuildInputDialog(const QString &
     auto dialog = std::make_unique<QInputDialog>(parent);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setWindowTitle(title);
-    dialog->setLabelText(prompt);
+    const QFontMetrics metrics(dialog->font());
+    dialog->setLabelText(BreakLongRuns(prompt, metrics, LongestLineWidth(metrics, dialog.get())));
     dialog->setTextValue(defaultText);
     FollowStayOnTop(dialog.get());
-    // The dialog's layout fixes its size from its contents, so widen the prompt.
+    // The dialog takes a fixed size from its contents, like the message boxes (so window
+    // managers offer no maximising): the prompt wraps, and the text field is as wide as the
+    // title needs. The dialog builds its layout when first asked for its size.
+    dialog->sizeHint();
+    if (dialog->layout())
+        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (auto *label = dialog->findChild<QLabel *>())
-        label->setMinimumWidth(TitleWidth(title, dialog.get()));
+        label->setWordWrap(true);
+    if (auto *edit = dialog->findChild<QLineEdit *>()) {
+        const QMargins margins =
+            dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(TitleWidth(title, dialog.get()) - margins.left() - margins.right());
+    }
     return dialog;
 }
 

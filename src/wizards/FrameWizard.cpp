@@ -310,6 +310,15 @@ void FrameWizard::SelectFrameLayout(int index) {
     txtSizeB_->setVisible(three);
     lblSizeB_->setVisible(three);
     lblPercentB_->setVisible(three);
+    // The wizard takes its new size now, not when the event loop next lays it out, so that
+    // centring it afterwards centres it at the size it shows: the groups first, whose rows
+    // came and went, then the wizard from their new sizes.
+    for (QGroupBox *group : findChildren<QGroupBox *>()) {
+        if (group->layout())
+            group->layout()->activate();
+    }
+    if (layout())
+        layout()->activate();
 }
 
 int FrameWizard::chosenLayout() const {

@@ -650,6 +650,28 @@ TEST_F(Preferences, EachCallerOpensItsPage) {
     EXPECT_EQ(shown, "HTML Tags");
 }
 
+// The dialog keeps one size whichever page it opens on and whichever tab is chosen: the
+// largest page sets it, so no tab makes it jump.
+TEST_F(Preferences, EveryTabShowsInTheSameSize) {
+    for (int opened = 0; opened < 6; ++opened) {
+        SCOPED_TRACE("opened on page " + std::to_string(opened));
+        modal.PushReject([&](QDialog &dialog) {
+            auto *tabs = Find<QTabWidget>(dialog, "tabPreferences");
+            const QSize first = dialog.size();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                EXPECT_EQ(dialog.size(), first) << tabs->tabText(i).toStdString();
+                // Every page has the room it asks for.
+                QWidget *page = tabs->widget(i);
+                EXPECT_GE(page->height(), page->minimumSizeHint().height());
+                EXPECT_GE(page->width(), page->minimumSizeHint().width());
+            }
+        });
+        OpenPreferences(static_cast<PreferencesPage>(opened));
+    }
+}
+
 TEST_F(Preferences, EscCancelsAndStillRefillsTheBrowserList) {
     frame->cboBrowser()->clear();
     WriteBrowsers({"One&$/1&$No"});

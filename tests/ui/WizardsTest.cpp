@@ -364,6 +364,40 @@ TEST_F(Wizards, FrameWizardPreviewOkAndTheHiddenThirdFrame) {
     EXPECT_FALSE(modal.AnyUnexpected());
 }
 
+// A layout of two frames hides the third frame's group and the wizard narrows; of three, it
+// widens again. Either way it is centred over the main frame at its new size at once.
+TEST_F(Wizards, FrameWizardIsCentredAgainAfterEachLayoutChange) {
+    const QRect main = frame->frameGeometry();
+    const QPoint mainCentre(main.left() + main.width() / 2, main.top() + main.height() / 2);
+    const auto expectCentred = [&](const QDialog &dialog) {
+        const QPoint centre(dialog.x() + dialog.width() / 2, dialog.y() + dialog.height() / 2);
+        EXPECT_LE(std::abs(centre.x() - mainCentre.x()), 1);
+        EXPECT_LE(std::abs(centre.y() - mainCentre.y()), 1);
+    };
+    modal.PushReject([&](QDialog &dialog) {
+        expectCentred(dialog); // as it opens
+        const struct {
+            const char *picture;
+            bool three;
+        } steps[] = {
+            {"picFrame1", true}, {"picFrame3", false}, {"picFrame5", true}, {"picFrame0", false}};
+        int twoFramesWidth = 0;
+        int threeFramesWidth = 0;
+        for (const auto &step : steps) {
+            SCOPED_TRACE(step.picture);
+            dialog.findChild<FrameLayoutPicture *>(step.picture)->clicked();
+            (step.three ? threeFramesWidth : twoFramesWidth) = dialog.width();
+            expectCentred(dialog);
+            // Nothing resizes it later without centring it again.
+            const QRect placed = dialog.geometry();
+            QApplication::processEvents();
+            EXPECT_EQ(dialog.geometry(), placed);
+        }
+        EXPECT_LT(twoFramesWidth, threeFramesWidth);
+    });
+    Trigger("mnuToolsFrame");
+}
+
 TEST_F(Wizards, FrameWizardUrlButtonFillsItsField) {
     modal.PushReject([&](QDialog &dialog) {
         modal.PushAccept(
