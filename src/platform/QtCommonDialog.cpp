@@ -1,6 +1,7 @@
 #include "platform/QtCommonDialog.h"
 
 #include "core/FileFilter.h"
+#include "core/FilePaths.h"
 #include "platform/HelpWindow.h"
 
 #include <QApplication>
@@ -78,8 +79,7 @@ void MatchProgramsFor(QFileDialog &dialog, ExecutableFiles *programs, int progra
         model->setNameFilters({QStringLiteral("*")});
 }
 
-void SelectFilter(QFileDialog &dialog, const QString &filter, int filterIndex,
-                  int programFilter) {
+void SelectFilter(QFileDialog &dialog, const QString &filter, int filterIndex, int programFilter) {
     const QStringList filters = QtFilters(filter);
     if (filters.isEmpty())
         return;
@@ -131,7 +131,9 @@ std::unique_ptr<QFileDialog> QtCommonDialog::BuildFileDialog(const FileDialogReq
 static std::optional<QString> RunFileDialog(QFileDialog &dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+    // The dialog gives absolute paths; a relative one is a name in the folder shown (never
+    // a resource, as QFileInfo would take a name starting with ":").
+    return AbsoluteFilePath(dialog.selectedFiles().first(), dialog.directory().absolutePath());
 }
 
 std::optional<QString> QtCommonDialog::ShowOpen(const FileDialogRequest &request) {

@@ -3,7 +3,10 @@
 
 #include "FrameFixture.h"
 
+#include "app/Main.h"
 #include "core/AppInfo.h"
+#include "core/FilePaths.h"
+#include "core/SettingsKeys.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringState.h"
 #include "editor/Colorize.h"
@@ -849,6 +852,78 @@ TEST_F(DocumentFiles, CommandLineFilesOpenInTheirOwnWindows) {
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(),
                             [](DocumentWindow *w) { return w->subWindow()->isMaximized(); }));
     EXPECT_TRUE(f.toolButton("Save")->isEnabled());
+}
+
+// HOME and the current folder for a test that goes through the start-up's folder change;
+// both and the start folder are put back afterwards.
+class ScopedStartFolders {
+public:
+    ScopedStartFolders(const QString &home, const QString &start)
+        : oldHome_(qgetenv("HOME")), oldCurrent_(QDir::currentPath()), oldStart_(StartFolder()) {
+        qputenv("HOME", QFile::encodeName(home));
+        QDir::setCurrent(start);
+    }
+    ~ScopedStartFolders() {
+        qputenv("HOME", oldHome_);
+        QDir::setCurrent(oldCurrent_);
+        RememberStartFolder(oldStart_);
+    }
+
+private:
+    QByteArray oldHome_;
+    QString oldCurrent_, oldStart_;
+};
+
+TEST_F(DocumentFiles, ANameStartingWithAColonIsAFileInTheStartFolder) {
+    // `tarvane-web-editor ':page.html' ':fresh.html' sub/../':x.htm'` started in a folder
+    // beside a home folder that holds files of the same names.
+    const QString home = TempPath("home");
+    const QString start = TempPath("start");
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(start));
+    for (const char *name : {":page.html", ":fresh.html", ":x.htm"})
+        WriteBytes(home + '/' + name, "<p>home's own</p>");
+    WriteBytes(start + "/:page.html", "<p>the real page</p>");
+    WriteBytes(start + "/:x.htm", "<p>x</p>");
+    MainFrame &f = StartFrame();
+    QStringList files;
+    {
+        const ScopedStartFolders folders(home, start);
+        files = EnterHomeFolder({":page.html", ":fresh.html", "sub/../:x.htm"});
+        EXPECT_EQ(QDir::currentPath(), home);
+        EXPECT_EQ(files,
+                  (QStringList{start + "/:page.html", start + "/:fresh.html", start + "/:x.htm"}));
+
+        EXPECT_EQ(OpenCommandLineFiles(files), 3);
+        EXPECT_EQ(Captions(), files);
+        const QVector<DocumentWindow *> windows = Documents().openWindows();
+        ASSERT_EQ(windows.size(), 3);
+        EXPECT_EQ(windows[0]->txtHtml()->Text(), "<p>the real page</p>");
+        EXPECT_EQ(windows[1]->txtHtml()->Text(), "");
+        EXPECT_EQ(windows[2]->txtHtml()->Text(), "<p>x</p>");
+        for (DocumentWindow *window : windows) {
+            window->txtHtml()->SetText(window->txtHtml()->Text() + "<p>more</p>");
+            ASSERT_TRUE(SaveDocument(window));
+        }
+        EXPECT_TRUE(dialogs.fileRequests.isEmpty()); // saved where they came from
+
+        // A recent-file entry written without a folder is a file of the start folder too.
+        ChangeSettings([](SettingsEdit &edit) {
+            edit.WriteSetting(setting::RecentFile(1), QStringLiteral(":x.htm"));
+        });
+        messages.PushAnswer(MsgAnswer::Yes); // another copy of the open ":x.htm"
+        OpenRecentFile(":x.htm", RecentMenuOwner::DocumentWindow);
+        EXPECT_EQ(Captions().last(), start + "/:x.htm");
+        EXPECT_EQ(ReadSetting("Recent Files", "RecentFile1"), start + "/:x.htm");
+    }
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "File already open");
+    EXPECT_EQ(ReadBytes(start + "/:page.html"), "<p>the real page</p><p>more</p>");
+    EXPECT_EQ(ReadBytes(start + "/:fresh.html"), "<p>more</p>");
+    EXPECT_EQ(ReadBytes(start + "/:x.htm"), "<p>x</p><p>more</p>");
+    for (const char *name : {":page.html", ":fresh.html", ":x.htm"})
+        EXPECT_EQ(ReadBytes(home + '/' + name), "<p>home's own</p>") << name;
+    EXPECT_EQ(FolderFiles(home), (QStringList{":fresh.html", ":page.html", ":x.htm"}));
+    (void)f;
 }
 
 TEST_F(DocumentFiles, ACommandLineFileThatDoesNotExistIsWrittenThereOnTheFirstSave) {
