@@ -115,6 +115,70 @@ TEST_F(ExplorerCommandsTest, FilesThatWouldRunAreNeverHandedOn) {
     }
 }
 
+TEST_F(ExplorerCommandsTest, OpenRefusesFilesThatWouldRunAndSaysWhy) {
+    const QString program = "The file is a program, an installer, a script or a launcher, "
+                            "which would run if it were opened.";
+    const QString marked = "The file is marked as executable, so it would run if it were opened.";
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool executable;
+        QString cause; // empty: handed to the desktop
+    };
+    const Case cases[] = {
+        {"tool.jar", QByteArray("PK\x03\x04", 4) + QByteArray(40, '\0'), false, program},
+        {"Setup.EXE", "MZ", false, program},
+        {"setup.msi", "x", false, program},
+        {"old.com", "x", false, program},
+        {"run.bat", "@echo off\r\n", false, program},
+        {"run.cmd", "@echo off\r\n", false, program},
+        {"saver.scr", "MZ", false, program},
+        {"info.pif", "x", false, program},
+        {"App.AppImage", "x", false, program},
+        {"start.desktop", "[Desktop Entry]\nType=Application\nExec=xterm\n", false, program},
+        {"run.sh", "echo hi\n", false, program},
+        {"readme.txt", "#!/bin/sh\necho hi\n", false, program},
+        {"page.htm", "<p>x</p>\n", true, marked},
+        {"photo.gif", GifBytes(2, 2), true, marked},
+        {"plain.htm", "<p>x</p>\n", false, QString()},
+        {"notes.txt", "plain words\n", false, QString()},
+    };
+    StartFrame();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        programs.opened.clear();
+        associations.asked.clear();
+        const QString path = SitePath(c.name);
+        WriteFile(path, c.bytes);
+        if (c.executable)
+            QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        ShellOpenFile(path);
+        if (c.cause.isEmpty()) {
+            EXPECT_EQ(programs.opened, QStringList{path});
+            EXPECT_TRUE(messages.calls.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(programs.opened.isEmpty());
+        EXPECT_TRUE(associations.asked.isEmpty());
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].text,
+                  "Could not open the file [" + path + "]\r\n\r\nProbable cause: " + c.cause);
+        EXPECT_EQ(messages.calls[0].title, "Couldn't open file.");
+        EXPECT_EQ(messages.calls[0].icon, MsgIcon::Critical);
+    }
+
+    // Through the menu too.
+    messages.Clear();
+    programs.opened.clear();
+    ShowSite(0);
+    Select("tool.jar");
+    Choose(ShowMenu(), "mnuToolBoxView");
+    EXPECT_TRUE(programs.opened.isEmpty());
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "Couldn't open file.");
+}
+
 // ---- Edit -----------------------------------------------------------------------------
 
 TEST_F(ExplorerCommandsTest, EditOpensTheFileInTheEditor) {
