@@ -36,4 +36,15 @@ QString UserFilePath(const QString &path) {
     return AbsoluteFilePath(path, StartFolder());
 }
 
+QString PathOnOneLine(const QString &path) {
+    QString line = path;
+    for (QChar &c : line) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return line;
+}
+
 } // namespace tarvane

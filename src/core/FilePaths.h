@@ -26,4 +26,9 @@ void RememberStartFolder(const QString &folder);
 // AbsoluteFilePath against StartFolder(): what every path the user names goes through.
 QString UserFilePath(const QString &path);
 
+// A path as one line of a menu: each control character (a tab, which would start a menu
+// item's shortcut column, a line break) shown as its picture from the Control Pictures
+// block (U+2409 for a tab, U+240A for a line feed, U+2421 for DEL). Everything else stays.
+QString PathOnOneLine(const QString &path);
+
 } // namespace tarvane

@@ -1,5 +1,6 @@
 #include "editor/RecentFiles.h"
 
+#include "core/FilePaths.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/CommandRegistry.h"
@@ -32,8 +33,7 @@ QString ShownPath(int n) {
 } // namespace
 
 QString RecentFileCaption(const QString &path) {
-    QString caption = path;
-    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return PathOnOneLine(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void AddToRecentFiles(const QString &path) {

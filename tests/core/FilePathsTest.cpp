@@ -64,6 +64,23 @@ TEST(FilePaths, UserPathsGoAgainstTheRememberedStartFolder) {
     RememberStartFolder(before);
 }
 
+TEST(FilePaths, APathShowsOnOneLineWithItsControlsAsPictures) {
+    struct Case {
+        QString path, shown;
+    };
+    const Case cases[] = {
+        {"/a/line\nbreak.html", "/a/line\u240Abreak.html"},
+        {"/a/tab\there", "/a/tab\u2409here"},
+        {"/a/cr\r", "/a/cr\u240D"},
+        {QString("/a/nul") + QChar(0), "/a/nul\u2400"},
+        {"/a/del\x7f", "/a/del\u2421"},
+        {"/a/\"q\" &$ \\ \u00fc #;`' ", "/a/\"q\" &$ \\ \u00fc #;`' "},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PathOnOneLine(c.path), c.shown) << c.path.toStdString();
+}
+
 TEST(CommandLineFiles, PathsAreMadeAbsoluteAgainstTheStartFolder) {
     const QStringList arguments{
         "page.html", "../other/p.htm", "/abs/x.html", ":colon.html", "-option", "--", "-dash.html",

@@ -19,6 +19,7 @@
 #include "editor/RichTextBox.h"
 #include "platform/CommonHelpers.h"
 #include "platform/WarningDialog.h"
+#include "support/HostileNames.h"
 #include "support/TextFileFixtures.h"
 
 #include <QAction>
@@ -924,6 +925,67 @@ TEST_F(DocumentFiles, ANameStartingWithAColonIsAFileInTheStartFolder) {
         EXPECT_EQ(ReadBytes(home + '/' + name), "<p>home's own</p>") << name;
     EXPECT_EQ(FolderFiles(home), (QStringList{":fresh.html", ":page.html", ":x.htm"}));
     (void)f;
+}
+
+TEST_F(DocumentFiles, AnyNameOpensFromTheCommandLineSavesAndComesBackFromTheRecentFiles) {
+    const QString start = TempPath("start");
+    ASSERT_TRUE(QDir().mkpath(start));
+    QStringList arguments, paths;
+    for (const QString &hostile : HostileNames()) {
+        const QString folder = start + '/' + hostile;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = hostile + ".html";
+        WriteBytes(folder + '/' + file, "<p>" + QByteArray::number(paths.size()) + "</p>");
+        // "-dash" would be an option: the shell's user writes "./-dash/-dash.html" or "--".
+        arguments << (hostile.startsWith('-') ? "./" : "") + hostile + '/' + file;
+        paths << folder + '/' + file;
+    }
+    MainFrame &f = StartFrame();
+    {
+        const ScopedStartFolders folders(TempPath("home"), start);
+        ASSERT_EQ(EnterHomeFolder(arguments), paths);
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &path = paths[i];
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(OpenCommandLineFiles({path}), 1);
+        DocumentWindow *window = ActiveDocument();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->caption(), path);
+        EXPECT_EQ(window->txtHtml()->Text(), QString("<p>%1</p>").arg(i));
+        window->txtHtml()->SetText("<p>saved</p>");
+        ASSERT_TRUE(SaveDocument(window));
+        EXPECT_EQ(ReadBytes(path), "<p>saved</p>");
+        EXPECT_EQ(FolderFiles(QFileInfo(path).path()), QStringList{QFileInfo(path).fileName()});
+
+        // The settings file gives the path back exactly, to this run and to the next.
+        EXPECT_EQ(ReadSetting("Recent Files", "RecentFile1"), path);
+        EXPECT_EQ(
+            SettingsStore(TempPath("settings.ini")).ReadSetting("Recent Files", "RecentFile1", ""),
+            path);
+        // The menu shows it on one line, "&" as itself; the entry opens exactly that file.
+        QAction *entry = f.recentFileActions()[1];
+        EXPECT_EQ(entry->data().toString(), path);
+        EXPECT_EQ(entry->text(), RecentFileCaption(path));
+        EXPECT_FALSE(entry->text().contains('\n') || entry->text().contains('\t'));
+        window->txtHtml()->SetText("<p>changed</p>");
+        messages.PushAnswer(MsgAnswer::No); // "File already open": go to that window
+        entry->trigger();
+        EXPECT_EQ(ActiveDocument(), window);
+        EXPECT_EQ(window->txtHtml()->Text(), "<p>changed</p>");
+        window->state().Dirty = false;
+        ASSERT_TRUE(window->subWindow()->close());
+        QApplication::processEvents();
+        entry->trigger();
+        ASSERT_NE(ActiveDocument(), nullptr);
+        EXPECT_EQ(ActiveDocument()->caption(), path);
+        EXPECT_EQ(ActiveDocument()->txtHtml()->Text(), "<p>saved</p>");
+        ASSERT_TRUE(ActiveDocument()->subWindow()->close());
+        QApplication::processEvents();
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].title, "File already open");
+        messages.Clear();
+    }
 }
 
 TEST_F(DocumentFiles, ACommandLineFileThatDoesNotExistIsWrittenThereOnTheFirstSave) {

@@ -6,11 +6,13 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/RichTextBox.h"
 #include "explorer/ExplorerCommands.h"
 #include "explorer/FileAssociations.h"
 #include "explorer/FileCommands.h"
 #include "explorer/PaneDrops.h"
 #include "support/ChildProcess.h"
+#include "support/HostileNames.h"
 
 #include <QComboBox>
 #include <QFileSystemModel>
@@ -190,6 +192,39 @@ TEST_F(ExplorerCommandsTest, EditOpensTheFileInTheEditor) {
     Select("notes.txt");
     Choose(ShowMenu(), "mnuToolBoxOpen"); // the document's own copy now
     EXPECT_EQ(Captions(), (QStringList{SitePath("page.html"), SitePath("notes.txt")}));
+}
+
+TEST_F(ExplorerCommandsTest, AnyFolderAndFileNameWorksInThePane) {
+    for (const QString &hostile : HostileNames()) {
+        SCOPED_TRACE(hostile.toStdString());
+        const QString folder = site + '/' + hostile;
+        const QString path = folder + '/' + hostile + ".htm";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        WriteFile(path, "<p>x</p>");
+        StartFrame();
+        ASSERT_TRUE(pane().setDirectoryPath(folder));
+        EXPECT_EQ(pane().directoryPath(), folder);
+        pane().chooseFileType(0);
+        Select(hostile + ".htm");
+        EXPECT_EQ(pane().filePath(), path);
+        Choose(ShowMenu(), "mnuToolBoxView");
+        EXPECT_EQ(programs.opened, QStringList{path});
+        Choose(ShowMenu(), "mnuToolBoxOpen");
+        EXPECT_EQ(Captions(), QStringList{path});
+        EXPECT_EQ(ActiveDocument()->txtHtml()->Text(), "<p>x</p>");
+        EXPECT_TRUE(messages.calls.isEmpty());
+
+        // The folder is stored at exit and shown again at the next start.
+        messages.defaultAnswer = MsgAnswer::No;
+        frame->close();
+        frame.reset();
+        EXPECT_EQ(ReadSetting("File Explorer", "Path"), folder);
+        StartFrame();
+        EXPECT_EQ(pane().directoryPath(), folder);
+        frame->close();
+        frame.reset();
+        programs.opened.clear();
+    }
 }
 
 // ---- New Folder -----------------------------------------------------------------------

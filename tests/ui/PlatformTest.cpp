@@ -6,6 +6,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/Twips.h"
+#include "support/HostileNames.h"
 #include "support/Unscripted.h"
 
 #include <QAbstractButton>
@@ -594,13 +595,6 @@ TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
 
 // ---- names with any character ----
 
-// Names holding what a shell, a URL, a settings file, a menu or Qt's file dialog might read
-// as something else. Each is used as a folder's and as a file's name.
-const QStringList kHostileNames{
-    "say \"hi\"", "a\"b",        "\"",     "blank #;$(x)`'", "\u00fcber \u6587", "line\nbreak",
-    "tab\there",  "back\\slash", "&$amp",  " lead",          "trail ",           "*?[x]",
-    "-dash",      ":colon",      "~tilde", "%41%",           "\"a\" \"b\""};
-
 // How the user names the file in the dialog.
 enum class Choice {
     Picked,    // clicks it in the list
@@ -673,7 +667,7 @@ DialogRun RunDialogOn(QtCommonDialog::FileMode mode, const QString &folder, cons
 
 TEST(FileDialogNames, AnyCharacterAFileNameCanHoldWorksInOpenAndSaveAs) {
     QTemporaryDir root;
-    for (const QString &hostile : kHostileNames) {
+    for (const QString &hostile : test::HostileNames()) {
         const QString folder = root.path() + '/' + hostile;
         ASSERT_TRUE(QDir().mkpath(folder));
         for (const QString &file : {hostile + ".html", QStringLiteral("page.html")}) {
@@ -703,7 +697,7 @@ TEST(FileDialogNames, AnyCharacterAFileNameCanHoldWorksInOpenAndSaveAs) {
 
 TEST(FileDialogNames, ANewNameWithAQuoteIsSavedAsTyped) {
     QTemporaryDir root;
-    for (const QString &hostile : kHostileNames) {
+    for (const QString &hostile : test::HostileNames()) {
         const QString folder = root.path() + '/' + hostile;
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString fresh = "new " + hostile + ".htm";
