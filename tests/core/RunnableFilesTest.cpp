@@ -143,6 +143,7 @@ TEST_F(RunnableFilesOnDisk, ByNameByContentAndByTheExecuteBit) {
         // Renamed: the content still tells.
         {"readme.txt", "#!/bin/sh\necho hi\n", false, RunRisk::RunnableType},
         {"picture", ElfBytes(), false, RunRisk::RunnableType},
+        {"setup.dat", WindowsProgramBytes(), false, RunRisk::RunnableType},
         {"launcher", "[Desktop Entry]\nType=Application\nExec=xterm\n", false,
          RunRisk::RunnableType},
         // Marked executable, whatever it is.
