@@ -3,6 +3,7 @@
 
 #include "ExplorerFixture.h"
 
+#include "core/FilePaths.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
@@ -469,6 +470,23 @@ TEST_F(ExplorerCommandsTest, FilesFromTheFileManagerOpenWhenTheyAreDocuments) {
     foreign.setData(PaneFileMimeType, "1");
     EXPECT_EQ(DragAndDrop(background, &foreign), Qt::IgnoreAction);
     EXPECT_EQ(Documents().openWindows().size(), 2);
+}
+
+TEST_F(ExplorerCommandsTest, ADroppedFileUrlWithoutAFolderIsAFileOfTheStartFolder) {
+    const QString before = StartFolder();
+    RememberStartFolder(site);
+    WriteFile(site + "/:page.htm", "<p>colon</p>");
+    QMimeData files;
+    files.setUrls({QUrl("file::page.htm"), QUrl("file:index.htm"),
+                   QUrl::fromLocalFile(SitePath("notes.txt"))});
+    EXPECT_EQ(DroppedLocalFiles(&files),
+              (QStringList{site + "/:page.htm", SitePath("index.htm"), SitePath("notes.txt")}));
+    StartFrame();
+    EXPECT_EQ(DragAndDrop(frame->mdiArea()->viewport(), &files), Qt::CopyAction);
+    RememberStartFolder(before);
+    EXPECT_EQ(Captions(),
+              (QStringList{site + "/:page.htm", SitePath("index.htm"), SitePath("notes.txt")}));
+    EXPECT_EQ(Documents().openWindows().value(0)->txtHtml()->Text(), "<p>colon</p>");
 }
 
 } // namespace
