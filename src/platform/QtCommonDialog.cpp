@@ -4,7 +4,6 @@
 #include "core/FilePaths.h"
 #include "platform/HelpWindow.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
