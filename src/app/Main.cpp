@@ -6,6 +6,7 @@
 #include "core/AppInfo.h"
 #include "core/CommandLine.h"
 #include "core/FileBytes.h"
+#include "core/FilePaths.h"
 #include "editor/ColoringState.h"
 #include "editor/DocumentOpen.h"
 #include "editor/Documents.h"
@@ -34,6 +35,15 @@ static void ReturnLargeBlocksToTheSystem() {
 #endif
 }
 
+QStringList EnterHomeFolder(const QStringList &arguments) {
+    // Every path the user names is a file path relative to this folder (command line,
+    // recent files, drops), whatever the current folder is later.
+    RememberStartFolder(QDir::currentPath());
+    const QStringList files = CommandLineFilePaths(arguments, StartFolder());
+    QDir::setCurrent(QDir::homePath());
+    return files;
+}
+
 int Main(int argc, char **argv) {
     ReturnLargeBlocksToTheSystem();
     IgnoreFileSizeSignal(); // a save past `ulimit -f` fails like any write error
@@ -45,10 +55,7 @@ int Main(int argc, char **argv) {
     InitIconTheme();
 
     LoadColoringState();
-    // Files named on the command line are relative to the folder the editor started in.
-    const QStringList files =
-        CommandLineFilePaths(QApplication::arguments().mid(1), QDir::currentPath());
-    QDir::setCurrent(QDir::homePath());
+    const QStringList files = EnterHomeFolder(QApplication::arguments().mid(1));
     FirstRunOfVersion();
 
     MainFrame frame;

@@ -1,6 +1,7 @@
 #include "app/ProgramFolders.h"
 
 #include "core/AppInfo.h"
+#include "core/FilePaths.h"
 #include "core/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ namespace tarvane {
 QString UserDataFolder() {
     const QString configDir = qEnvironmentVariable("TARVANE_CONFIG_DIR");
     if (!configDir.isEmpty())
-        return configDir + QStringLiteral("/data");
+        return UserFilePath(configDir) + QStringLiteral("/data");
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.local/share");

@@ -1,6 +1,6 @@
 #include "core/CommandLine.h"
 
-#include <QDir>
+#include "core/FilePaths.h"
 
 namespace tarvane {
 
@@ -14,7 +14,7 @@ QStringList CommandLineFilePaths(const QStringList &arguments, const QString &st
         }
         if (argument.isEmpty() || (!optionsEnded && argument.startsWith(QLatin1Char('-'))))
             continue;
-        paths << QDir::cleanPath(QDir(startFolder).absoluteFilePath(argument));
+        paths << AbsoluteFilePath(argument, startFolder);
     }
     return paths;
 }

@@ -1,5 +1,7 @@
 #include "core/FileBytes.h"
 
+#include "core/FilePaths.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -56,6 +58,8 @@ std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failur
     };
     if (failure)
         *failure = ReadFailure::None;
+    if (!IsAbsoluteFilePath(path))
+        return fail(ReadFailure::Missing); // never the current folder's, never a resource
     const QFileInfo info(path);
     if (!info.exists())
         return fail(ReadFailure::Missing);
@@ -91,6 +95,8 @@ void ReleaseBytesBefore(QByteArray &bytes, qsizetype end) {
 }
 
 bool IsReadOnlyFile(const QString &path) {
+    if (!IsAbsoluteFilePath(path))
+        return false;
     const QFileInfo info(path);
     if (!info.exists())
         return false;
@@ -104,8 +110,10 @@ void IgnoreFileSizeSignal() {
 }
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
+    if (!IsAbsoluteFilePath(path))
+        return false; // never the current folder's, never a resource
     const QFileInfo target(path);
-    if (path.isEmpty() || (target.exists() && !target.isFile()) || IsReadOnlyFile(path))
+    if ((target.exists() && !target.isFile()) || IsReadOnlyFile(path))
         return false;
     QSaveFile file(path);
     // Unbuffered: a buffered QSaveFile reports success when flushing the buffer at commit

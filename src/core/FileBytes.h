@@ -1,5 +1,8 @@
 #pragma once
 // Reading a document file whole and replacing it safely.
+// Paths are absolute file paths (core/FilePaths.h); a relative one, which Qt would resolve
+// against the current folder or take for a resource (":name"), reads as missing and is
+// never written.
 
 #include <QByteArray>
 #include <QString>

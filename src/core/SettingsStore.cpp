@@ -1,6 +1,7 @@
 #include "core/SettingsStore.h"
 
 #include "core/FileBytes.h"
+#include "core/FilePaths.h"
 #include "core/SettingsFormat.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ FileState StatFile(const QString &path, FileStamp &stamp) {
 
 QString ConfigHome() {
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+    if (IsAbsoluteFilePath(xdg))
         return xdg;
     return QDir::homePath() + QStringLiteral("/.config");
 }
@@ -113,7 +114,7 @@ SettingsStore::SettingsStore(QString filePath) : path_(std::move(filePath)) {}
 QString SettingsStore::defaultFilePath() {
     const QString dir = qEnvironmentVariable("TARVANE_CONFIG_DIR");
     if (!dir.isEmpty())
-        return dir + QStringLiteral("/settings.ini");
+        return UserFilePath(dir) + QStringLiteral("/settings.ini");
     return ConfigHome() + QStringLiteral("/Tarvane Web Editor/settings.ini");
 }
 

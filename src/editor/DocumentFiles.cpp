@@ -2,6 +2,7 @@
 
 #include "core/ExtensionLists.h"
 #include "core/FileBytes.h"
+#include "core/FilePaths.h"
 #include "core/SettingsStore.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
@@ -54,13 +55,14 @@ QString AskSavePath(const QString &suggested) {
     request.fileName = name;
     request.folder = FileDialogFolder();
     for (;;) {
-        const std::optional<QString> chosen = Dialogs().ShowSave(request);
-        if (!chosen)
+        const std::optional<QString> shown = Dialogs().ShowSave(request);
+        if (!shown)
             return QString();
-        RememberFileDialogFolder(*chosen);
-        if (!GetExtension(QFileInfo(*chosen).fileName()).isEmpty())
-            return *chosen;
-        const QString completed = *chosen + QLatin1Char('.') + DefaultSaveExtension();
+        const QString chosen = UserFilePath(*shown);
+        RememberFileDialogFolder(chosen);
+        if (!GetExtension(QFileInfo(chosen).fileName()).isEmpty())
+            return chosen;
+        const QString completed = chosen + QLatin1Char('.') + DefaultSaveExtension();
         if (!QFileInfo::exists(completed))
             return completed;
         const MsgAnswer answer =
@@ -122,6 +124,7 @@ bool WriteDocumentFile(DocumentWindow *window, const QString &path) {
 
 bool SaveActiveDocument(QString &path) {
     DocumentWindow *window = ActiveDocument();
+    path = UserFilePath(path); // the caller's caption is the absolute path
     for (;;) {
         const WriteOutcome outcome = WriteDocument(window, path);
         if (outcome != WriteOutcome::Failed)

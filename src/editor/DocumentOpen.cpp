@@ -5,6 +5,7 @@
 #include "core/AppInfo.h"
 #include "core/CommandLine.h"
 #include "core/FileBytes.h"
+#include "core/FilePaths.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringCommands.h"
@@ -225,15 +226,17 @@ void OpenWithDialog() {
     request.filter = QStringLiteral("Internet Document|") + DocumentExtensionPattern() +
                      QStringLiteral("|All Files|*.*");
     request.folder = FileDialogFolder();
-    if (const std::optional<QString> path = Dialogs().ShowOpen(request)) {
-        RememberFileDialogFolder(*path);
-        AddToRecentFiles(*path);
-        LoadDocument(*path);
+    if (const std::optional<QString> chosen = Dialogs().ShowOpen(request)) {
+        const QString path = UserFilePath(*chosen);
+        RememberFileDialogFolder(path);
+        AddToRecentFiles(path);
+        LoadDocument(path);
     }
     UpdateToolbarState();
 }
 
-DocumentWindow *LoadDocument(const QString &path) {
+DocumentWindow *LoadDocument(const QString &named) {
+    const QString path = UserFilePath(named);
     if (!ConfirmAnotherCopy(path))
         return nullptr;
     const bool anyOpenBefore = AnyDocumentOpen();
@@ -267,14 +270,18 @@ void SetLargeFileReading(qsizetype threshold, qsizetype piece) {
     g_largeFilePiece = std::max<qsizetype>(piece, 1);
 }
 
-DocumentWindow *OpenFileForEditing(const QString &path) {
+DocumentWindow *OpenFileForEditing(const QString &named) {
+    const QString path = UserFilePath(named);
     AddToRecentFiles(path);
     DocumentWindow *window = LoadDocument(path);
     UpdateToolbarState();
     return window;
 }
 
-void OpenRecentFile(const QString &path, RecentMenuOwner owner) {
+void OpenRecentFile(const QString &entry, RecentMenuOwner owner) {
+    // An entry is shown as stored; a relative one (written by hand) is a file in the
+    // folder the editor started in.
+    const QString path = UserFilePath(entry);
     const bool fromFrame = owner == RecentMenuOwner::MainFrame;
     if (!QFileInfo::exists(path)) {
         Messages().MsgBox(AppTitle + QStringLiteral(" could not find the file") + NewLine +
@@ -308,7 +315,8 @@ void OpenRecentFile(const QString &path, RecentMenuOwner owner) {
     }
 }
 
-DocumentWindow *NewDocumentNamed(const QString &path) {
+DocumentWindow *NewDocumentNamed(const QString &named) {
+    const QString path = UserFilePath(named);
     if (!ConfirmAnotherCopy(path))
         return nullptr;
     const bool anyOpenBefore = AnyDocumentOpen();
@@ -327,7 +335,8 @@ DocumentWindow *NewDocumentNamed(const QString &path) {
 
 int OpenCommandLineFiles(const QStringList &paths) {
     int opened = 0;
-    for (const QString &path : paths) {
+    for (const QString &named : paths) {
+        const QString path = UserFilePath(named);
         // A name of nothing yet is a page to write: it joins the recent files once saved.
         if (!QFileInfo::exists(path)) {
             if (NewDocumentNamed(path))

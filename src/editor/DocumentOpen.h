@@ -1,5 +1,8 @@
 #pragma once
 // Opening documents: the Open dialog, reading a file into a window, the recent-file entries.
+// Every path given here is a file path: a relative one (even one starting with ":") is made
+// absolute against the folder the editor started in (UserFilePath), and the window's
+// caption is that absolute path.
 
 #include <QString>
 #include <QStringList>

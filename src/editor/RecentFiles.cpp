@@ -1,5 +1,6 @@
 #include "editor/RecentFiles.h"
 
+#include "core/FilePaths.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/CommandRegistry.h"
@@ -26,8 +27,7 @@ QString ShownPath(int n) {
 } // namespace
 
 QString RecentFileCaption(const QString &path) {
-    QString caption = path;
-    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return PathOnOneLine(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void AddToRecentFiles(const QString &path) {

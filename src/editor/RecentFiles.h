@@ -15,7 +15,8 @@ void AddToRecentFiles(const QString &path);
 void RefreshRecentFilesMenus();
 // Hides the entries of menus just built until the list fills them.
 void HideRecentFileEntries(const BuiltMenus &menus);
-// The menu caption of a path: "&" doubled so that it shows as itself.
+// The menu caption of a path: "&" doubled so that it shows as itself, control characters
+// (a tab, a line break) as their pictures (PathOnOneLine). The entry keeps the exact path.
 QString RecentFileCaption(const QString &path);
 
 } // namespace tarvane

@@ -1,6 +1,7 @@
 #include "explorer/ExplorerPane.h"
 
 #include "core/ExtensionLists.h"
+#include "core/FilePaths.h"
 #include "core/FileReferences.h"
 #include "core/PanePaths.h"
 #include "core/SettingsStore.h"
@@ -321,11 +322,11 @@ void ExplorerPane::applyPattern(const QString &pattern) {
 
 // ---- Folder, files and selection -----------------------------------------------------
 
-bool ExplorerPane::setDirectoryPath(const QString &path) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isDir())
+bool ExplorerPane::setDirectoryPath(const QString &named) {
+    const QString path = UserFilePath(named); // a stored ":name" is a folder, not a resource
+    if (path.isEmpty() || !QFileInfo(path).isDir())
         return false;
-    directory_ = QDir::cleanPath(info.absoluteFilePath());
+    directory_ = path;
     selectDriveOfFolder();
     showFolderInTree();
     listFolder();

@@ -1,5 +1,7 @@
 #include "explorer/FileAssociations.h"
 
+#include "core/RunnableFiles.h"
+
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMimeType>
@@ -37,23 +39,15 @@ bool HasDefaultApplication(const QMimeType &type) {
 } // namespace
 
 bool RunsWhenOpened(const QMimeType &type) {
-    static const char *const runnable[] = {
-        "application/x-executable",  "application/x-sharedlib",
-        "application/x-desktop",     "application/x-ms-dos-executable",
-        "application/x-msdownload",  "application/vnd.appimage",
-        "application/x-shellscript", "application/x-pie-executable",
-    };
-    for (const char *name : runnable) {
-        if (type.inherits(QString::fromLatin1(name)))
-            return true;
-    }
-    return false;
+    return IsRunnableType(QStringList{type.name()} + type.aliases() + type.allAncestors());
 }
 
 bool DesktopAssociations::HasApplicationFor(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists())
         return true; // opening it fails, and says nothing
+    if (OpeningRunsFile(path) != RunRisk::None)
+        return false;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
     return !RunsWhenOpened(type) && HasDefaultApplication(type);
 }

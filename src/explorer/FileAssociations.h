@@ -1,8 +1,9 @@
 #pragma once
 // Whether the desktop has an application to open a file with, for "&Open" of the side pane
 // (which then hands the file on through the platform's program starter). A file is never
-// run itself, whatever its name or mode: programs, scripts, shared libraries and desktop
-// launchers count as having no application to open them.
+// run itself, whatever its name or mode: programs, scripts, installers, Java archives,
+// AppImages, desktop launchers and files marked executable (core/RunnableFiles.h) count as
+// having no application to open them.
 
 #include "platform/ScopedService.h"
 

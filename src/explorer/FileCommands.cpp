@@ -2,6 +2,7 @@
 
 #include "core/FileReferences.h"
 #include "core/FolderNames.h"
+#include "core/RunnableFiles.h"
 #include "core/TextHelpers.h"
 #include "explorer/FileAssociations.h"
 #include "platform/MessageService.h"
@@ -22,20 +23,37 @@ QString FileInBrackets(const QString &path) {
     return QStringLiteral("The File [ ") + path + QStringLiteral(" ]") + NewLine;
 }
 
+// "Couldn't open file." with its cause.
+void ShowCouldNotOpen(const QString &path, const QString &cause) {
+    Messages().MsgBox(QStringLiteral("Could not open the file [") + path + u']' + NewLine +
+                          NewLine + QStringLiteral("Probable cause: ") + cause,
+                      MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Couldn't open file."));
+}
+
 } // namespace
 
 void ShellOpenFile(const QString &path) {
+    // The desktop's application for these would run the file: it is never handed on.
+    switch (OpeningRunsFile(path)) {
+    case RunRisk::RunnableType:
+        ShowCouldNotOpen(path, QStringLiteral("The file is a program, an installer, a script or "
+                                              "a launcher, which would run if it were opened."));
+        return;
+    case RunRisk::ExecuteBit:
+        ShowCouldNotOpen(path, QStringLiteral("The file is marked as executable, so it would run "
+                                              "if it were opened."));
+        return;
+    case RunRisk::None:
+        break;
+    }
     if (Associations().HasApplicationFor(path)) {
         Programs().OpenWithDefaultApplication(path); // a failure here passes without a word
         return;
     }
     // "extention" is the message's own spelling.
-    Messages().MsgBox(QStringLiteral("Could not open the file [") + path + u']' + NewLine +
-                          NewLine +
-                          QStringLiteral("Probable cause: No application is associated with "
-                                         "the file extention .") +
-                          GetExtension(path).toUpper(),
-                      MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Couldn't open file."));
+    ShowCouldNotOpen(path, QStringLiteral("No application is associated with the file "
+                                          "extention .") +
+                               GetExtension(path).toUpper());
 }
 
 bool CreateFolderPrompt(const QString &directory) {

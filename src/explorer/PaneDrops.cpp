@@ -1,5 +1,6 @@
 #include "explorer/PaneDrops.h"
 
+#include "core/FilePaths.h"
 #include "core/TextHelpers.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
@@ -56,7 +57,7 @@ QStringList DroppedLocalFiles(const QMimeData *data) {
         return paths;
     for (const QUrl &url : data->urls()) {
         if (url.isLocalFile())
-            paths.append(url.toLocalFile());
+            paths.append(UserFilePath(url.toLocalFile())); // "file:x" names a relative path
     }
     return paths;
 }

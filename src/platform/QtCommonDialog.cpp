@@ -1,17 +1,21 @@
 #include "platform/QtCommonDialog.h"
 
 #include "core/FileFilter.h"
+#include "core/FilePaths.h"
 #include "platform/HelpWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <algorithm>
 
@@ -78,8 +82,7 @@ void MatchProgramsFor(QFileDialog &dialog, ExecutableFiles *programs, int progra
         model->setNameFilters({QStringLiteral("*")});
 }
 
-void SelectFilter(QFileDialog &dialog, const QString &filter, int filterIndex,
-                  int programFilter) {
+void SelectFilter(QFileDialog &dialog, const QString &filter, int filterIndex, int programFilter) {
     const QStringList filters = QtFilters(filter);
     if (filters.isEmpty())
         return;
@@ -104,12 +107,95 @@ void SelectFilter(QFileDialog &dialog, const QString &filter, int filterIndex,
                      });
 }
 
+// Qt's file dialog reads its name field as a list of quoted names ("a" "b") as soon as the
+// field holds a double quote, and has no way to escape one: `say "hi".html` became "hi",
+// and a typed path through a folder `a"b` became `a"b/b/...` or a file not found. It also
+// takes a name starting with ":" for a resource, which never exists: such a file could not
+// be opened and was replaced without the question. The editor's dialogs take one file, so
+// such a name is taken here as one name (or path) in the folder shown, with the checks Qt
+// makes for any other name.
+bool QtMisreadsName(const QString &text) {
+    return text.contains(u'"') || text.startsWith(u':');
+}
+
+class SingleFileDialog : public QFileDialog {
+public:
+    SingleFileDialog(QWidget *parent, const QString &title) : QFileDialog(parent, title) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        // Connected after the dialog's own handlers, so these run once they have.
+        if (QLineEdit *edit = nameEdit())
+            connect(edit, &QLineEdit::textChanged, this, [this] { FixAcceptButton(); });
+        connect(this, &QFileDialog::directoryEntered, this, [this] { FixAcceptButton(); });
+    }
+
+    // The file chosen through a name Qt misreads; empty when Qt's own choice stands.
+    QString quotedChoice() const { return quotedChoice_; }
+
+    void accept() override {
+        quotedChoice_.clear();
+        const QString typed = nameEdit() ? nameEdit()->text() : QString();
+        if (!QtMisreadsName(typed)) {
+            QFileDialog::accept();
+            return;
+        }
+        QString path = AbsoluteFilePath(typed, directory().absolutePath());
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            setDirectory(path);
+            nameEdit()->clear();
+            return;
+        }
+        if (acceptMode() == AcceptOpen) {
+            if (!info.isFile()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QFileDialog::tr("%1\nFile not found.\nPlease verify the "
+                                                     "correct file name was given.")
+                                         .arg(info.fileName()));
+                return;
+            }
+        } else {
+            if (!defaultSuffix().isEmpty() && !info.fileName().contains(u'.'))
+                path += u'.' + defaultSuffix();
+            const QFileInfo target(path);
+            if (target.exists() && !testOption(DontConfirmOverwrite) &&
+                QMessageBox::warning(this, windowTitle(),
+                                     QFileDialog::tr("%1 already exists.\nDo you want to "
+                                                     "replace it?")
+                                         .arg(target.fileName()),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) != QMessageBox::Yes)
+                return;
+        }
+        quotedChoice_ = path;
+        QDialog::accept();
+    }
+
+private:
+    QLineEdit *nameEdit() const { return findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); }
+
+    // Qt judges such a name by the names it reads into it: Open would stay disabled for an
+    // existing file.
+    void FixAcceptButton() {
+        QLineEdit *edit = nameEdit();
+        auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!edit || !buttons || !QtMisreadsName(edit->text()))
+            return;
+        QPushButton *button = buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
+                                                                         : QDialogButtonBox::Save);
+        if (!button)
+            return;
+        const QFileInfo info(AbsoluteFilePath(edit->text(), directory().absolutePath()));
+        button->setEnabled(acceptMode() == AcceptSave || info.exists());
+    }
+
+    QString quotedChoice_;
+};
+
 } // namespace
 
 std::unique_ptr<QFileDialog> QtCommonDialog::BuildFileDialog(const FileDialogRequest &request,
                                                              FileMode mode, QWidget *parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, request.title);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    auto dialog = std::make_unique<SingleFileDialog>(parent, request.title);
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
     if (mode == FileMode::Open) {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -128,10 +214,21 @@ std::unique_ptr<QFileDialog> QtCommonDialog::BuildFileDialog(const FileDialogReq
     return dialog;
 }
 
-static std::optional<QString> RunFileDialog(QFileDialog &dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+std::optional<QString> QtCommonDialog::ChosenFile(const QFileDialog &dialog) {
+    if (const auto *single = dynamic_cast<const SingleFileDialog *>(&dialog);
+        single && !single->quotedChoice().isEmpty())
+        return single->quotedChoice();
+    if (dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+    // The dialog gives absolute paths; a relative one is a name in the folder shown (never
+    // a resource, as QFileInfo would take a name starting with ":").
+    return AbsoluteFilePath(dialog.selectedFiles().first(), dialog.directory().absolutePath());
+}
+
+static std::optional<QString> RunFileDialog(QFileDialog &dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QtCommonDialog::ChosenFile(dialog);
 }
 
 std::optional<QString> QtCommonDialog::ShowOpen(const FileDialogRequest &request) {

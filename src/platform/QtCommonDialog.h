@@ -32,6 +32,9 @@ public:
     // asks before overwriting one.
     static std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest &request,
                                                         FileMode mode, QWidget *parent);
+    // The file an accepted dialog of BuildFileDialog gives: one file, whatever characters
+    // its name and folders hold (Qt reads a name with a double quote as a list of names).
+    static std::optional<QString> ChosenFile(const QFileDialog &dialog);
 
     // The printer chosen and set up by ShowPrinter; made on first use, kept for the run.
     QPrinter *printer();

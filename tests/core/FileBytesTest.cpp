@@ -207,6 +207,26 @@ TEST_F(FileBytesTest, OnlyReadableRegularFilesAreRead) {
         EXPECT_FALSE(ReadFileBytes(bad)) << bad.toStdString();
 }
 
+TEST_F(FileBytesTest, ARelativePathIsNeitherReadNorWritten) {
+    // Qt would resolve these against the current folder, or take ":page.html" for a
+    // resource; the callers make every path absolute first.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    Put(dir.path() + "/:page.html", original);
+    for (const QString &relative : {QStringLiteral("page.html"), QStringLiteral(":page.html"),
+                                    QStringLiteral("./page.html")}) {
+        ReadFailure failure = ReadFailure::None;
+        EXPECT_FALSE(ReadFileBytes(relative, &failure)) << relative.toStdString();
+        EXPECT_EQ(failure, ReadFailure::Missing) << relative.toStdString();
+        EXPECT_FALSE(WriteFileAtomically(relative, "new")) << relative.toStdString();
+        EXPECT_FALSE(IsReadOnlyFile(relative)) << relative.toStdString();
+    }
+    QDir::setCurrent(before);
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(FileBytes(dir.path() + "/:page.html"), original);
+    EXPECT_EQ(FolderEntries(), (QStringList{":page.html", "page.html"}));
+}
+
 TEST_F(FileBytesTest, AFailedReadTellsWhy) {
     const QString fifo = dir.filePath("pipe");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);

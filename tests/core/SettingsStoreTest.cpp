@@ -1,5 +1,6 @@
 #include "core/SettingsStore.h"
 
+#include "core/FilePaths.h"
 #include "support/ChildProcess.h"
 
 #include <QDir>
@@ -721,12 +722,21 @@ TEST(SettingsStorePlace, DefaultFilePathFollowsTheEnvironment) {
         {"", "/xdg", "/xdg/Tarvane Web Editor/settings.ini"},
         {QByteArray(), "", home + "/.config/Tarvane Web Editor/settings.ini"},
         {QByteArray(), QByteArray(), home + "/.config/Tarvane Web Editor/settings.ini"},
+        // A relative folder is one of the folder the editor started in; ":" is no resource.
+        {"cfg", "/xdg", "/start/cfg/settings.ini"},
+        {":cfg", "/xdg", "/start/:cfg/settings.ini"},
+        // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say.
+        {QByteArray(), "xdg", home + "/.config/Tarvane Web Editor/settings.ini"},
+        {QByteArray(), ":/xdg", home + "/.config/Tarvane Web Editor/settings.ini"},
     };
+    const QString before = StartFolder();
+    RememberStartFolder("/start");
     for (const Case &c : cases) {
         ScopedEnv config("TARVANE_CONFIG_DIR", c.configDir);
         ScopedEnv xdg("XDG_CONFIG_HOME", c.xdgHome);
-        EXPECT_EQ(SettingsStore::defaultFilePath(), c.expected);
+        EXPECT_EQ(SettingsStore::defaultFilePath(), c.expected) << c.configDir.toStdString();
     }
+    RememberStartFolder(before);
 }
 
 TEST(SettingsStoreGlobal, SetSettingsFileRedirectsEveryShorthand) {

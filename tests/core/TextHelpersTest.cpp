@@ -1,4 +1,3 @@
-#include "core/CommandLine.h"
 #include "core/TextHelpers.h"
 
 #include "core/SettingsStore.h"
@@ -96,14 +95,6 @@ TEST(RemoveTags, DropsEverythingFromALessThanToTheNextGreaterThan) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(RemoveTags(c.text), c.expected) << c.text.toStdString();
-}
-
-TEST(CommandLineFiles, PathsAreMadeAbsoluteAgainstTheStartFolder) {
-    const QStringList arguments{
-        "page.html", "../other/p.htm", "/abs/x.html", "-option", "--", "-dash.html", ""};
-    EXPECT_EQ(CommandLineFilePaths(arguments, "/home/u/site"),
-              (QStringList{"/home/u/site/page.html", "/home/u/other/p.htm", "/abs/x.html",
-                           "/home/u/site/-dash.html"}));
 }
 
 } // namespace

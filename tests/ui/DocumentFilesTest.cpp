@@ -3,7 +3,10 @@
 
 #include "FrameFixture.h"
 
+#include "app/Main.h"
 #include "core/AppInfo.h"
+#include "core/FilePaths.h"
+#include "core/SettingsKeys.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringState.h"
 #include "editor/Colorize.h"
@@ -16,6 +19,7 @@
 #include "editor/RichTextBox.h"
 #include "platform/CommonHelpers.h"
 #include "platform/WarningDialog.h"
+#include "support/HostileNames.h"
 #include "support/TextFileFixtures.h"
 
 #include <QAction>
@@ -849,6 +853,139 @@ TEST_F(DocumentFiles, CommandLineFilesOpenInTheirOwnWindows) {
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(),
                             [](DocumentWindow *w) { return w->subWindow()->isMaximized(); }));
     EXPECT_TRUE(f.toolButton("Save")->isEnabled());
+}
+
+// HOME and the current folder for a test that goes through the start-up's folder change;
+// both and the start folder are put back afterwards.
+class ScopedStartFolders {
+public:
+    ScopedStartFolders(const QString &home, const QString &start)
+        : oldHome_(qgetenv("HOME")), oldCurrent_(QDir::currentPath()), oldStart_(StartFolder()) {
+        qputenv("HOME", QFile::encodeName(home));
+        QDir::setCurrent(start);
+    }
+    ~ScopedStartFolders() {
+        qputenv("HOME", oldHome_);
+        QDir::setCurrent(oldCurrent_);
+        RememberStartFolder(oldStart_);
+    }
+
+private:
+    QByteArray oldHome_;
+    QString oldCurrent_, oldStart_;
+};
+
+TEST_F(DocumentFiles, ANameStartingWithAColonIsAFileInTheStartFolder) {
+    // `tarvane-web-editor ':page.html' ':fresh.html' sub/../':x.htm'` started in a folder
+    // beside a home folder that holds files of the same names.
+    const QString home = TempPath("home");
+    const QString start = TempPath("start");
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(start));
+    for (const char *name : {":page.html", ":fresh.html", ":x.htm"})
+        WriteBytes(home + '/' + name, "<p>home's own</p>");
+    WriteBytes(start + "/:page.html", "<p>the real page</p>");
+    WriteBytes(start + "/:x.htm", "<p>x</p>");
+    MainFrame &f = StartFrame();
+    QStringList files;
+    {
+        const ScopedStartFolders folders(home, start);
+        files = EnterHomeFolder({":page.html", ":fresh.html", "sub/../:x.htm"});
+        EXPECT_EQ(QDir::currentPath(), home);
+        EXPECT_EQ(files,
+                  (QStringList{start + "/:page.html", start + "/:fresh.html", start + "/:x.htm"}));
+
+        EXPECT_EQ(OpenCommandLineFiles(files), 3);
+        EXPECT_EQ(Captions(), files);
+        const QVector<DocumentWindow *> windows = Documents().openWindows();
+        ASSERT_EQ(windows.size(), 3);
+        EXPECT_EQ(windows[0]->txtHtml()->Text(), "<p>the real page</p>");
+        EXPECT_EQ(windows[1]->txtHtml()->Text(), "");
+        EXPECT_EQ(windows[2]->txtHtml()->Text(), "<p>x</p>");
+        for (DocumentWindow *window : windows) {
+            window->txtHtml()->SetText(window->txtHtml()->Text() + "<p>more</p>");
+            ASSERT_TRUE(SaveDocument(window));
+        }
+        EXPECT_TRUE(dialogs.fileRequests.isEmpty()); // saved where they came from
+
+        // A recent-file entry written without a folder is a file of the start folder too.
+        ChangeSettings([](SettingsEdit &edit) {
+            edit.WriteSetting(setting::RecentFile(1), QStringLiteral(":x.htm"));
+        });
+        messages.PushAnswer(MsgAnswer::Yes); // another copy of the open ":x.htm"
+        OpenRecentFile(":x.htm", RecentMenuOwner::DocumentWindow);
+        EXPECT_EQ(Captions().last(), start + "/:x.htm");
+        EXPECT_EQ(ReadSetting("Recent Files", "RecentFile1"), start + "/:x.htm");
+    }
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "File already open");
+    EXPECT_EQ(ReadBytes(start + "/:page.html"), "<p>the real page</p><p>more</p>");
+    EXPECT_EQ(ReadBytes(start + "/:fresh.html"), "<p>more</p>");
+    EXPECT_EQ(ReadBytes(start + "/:x.htm"), "<p>x</p><p>more</p>");
+    for (const char *name : {":page.html", ":fresh.html", ":x.htm"})
+        EXPECT_EQ(ReadBytes(home + '/' + name), "<p>home's own</p>") << name;
+    EXPECT_EQ(FolderFiles(home), (QStringList{":fresh.html", ":page.html", ":x.htm"}));
+    (void)f;
+}
+
+TEST_F(DocumentFiles, AnyNameOpensFromTheCommandLineSavesAndComesBackFromTheRecentFiles) {
+    const QString start = TempPath("start");
+    ASSERT_TRUE(QDir().mkpath(start));
+    QStringList arguments, paths;
+    for (const QString &hostile : HostileNames()) {
+        const QString folder = start + '/' + hostile;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = hostile + ".html";
+        WriteBytes(folder + '/' + file, "<p>" + QByteArray::number(paths.size()) + "</p>");
+        // "-dash" would be an option: the shell's user writes "./-dash/-dash.html" or "--".
+        arguments << (hostile.startsWith('-') ? "./" : "") + hostile + '/' + file;
+        paths << folder + '/' + file;
+    }
+    MainFrame &f = StartFrame();
+    {
+        const ScopedStartFolders folders(TempPath("home"), start);
+        ASSERT_EQ(EnterHomeFolder(arguments), paths);
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &path = paths[i];
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(OpenCommandLineFiles({path}), 1);
+        DocumentWindow *window = ActiveDocument();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->caption(), path);
+        EXPECT_EQ(window->txtHtml()->Text(), QString("<p>%1</p>").arg(i));
+        window->txtHtml()->SetText("<p>saved</p>");
+        ASSERT_TRUE(SaveDocument(window));
+        EXPECT_EQ(ReadBytes(path), "<p>saved</p>");
+        EXPECT_EQ(FolderFiles(QFileInfo(path).path()), QStringList{QFileInfo(path).fileName()});
+
+        // The settings file gives the path back exactly, to this run and to the next.
+        EXPECT_EQ(ReadSetting("Recent Files", "RecentFile1"), path);
+        EXPECT_EQ(
+            SettingsStore(TempPath("settings.ini")).ReadSetting("Recent Files", "RecentFile1", ""),
+            path);
+        // The menu shows it on one line, "&" as itself; the entry opens exactly that file.
+        QAction *entry = f.recentFileActions()[1];
+        EXPECT_EQ(entry->data().toString(), path);
+        EXPECT_EQ(entry->text(), RecentFileCaption(path));
+        EXPECT_FALSE(entry->text().contains('\n') || entry->text().contains('\t'));
+        window->txtHtml()->SetText("<p>changed</p>");
+        messages.PushAnswer(MsgAnswer::No); // "File already open": go to that window
+        entry->trigger();
+        EXPECT_EQ(ActiveDocument(), window);
+        EXPECT_EQ(window->txtHtml()->Text(), "<p>changed</p>");
+        window->state().Dirty = false;
+        ASSERT_TRUE(window->subWindow()->close());
+        QApplication::processEvents();
+        entry->trigger();
+        ASSERT_NE(ActiveDocument(), nullptr);
+        EXPECT_EQ(ActiveDocument()->caption(), path);
+        EXPECT_EQ(ActiveDocument()->txtHtml()->Text(), "<p>saved</p>");
+        ASSERT_TRUE(ActiveDocument()->subWindow()->close());
+        QApplication::processEvents();
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].title, "File already open");
+        messages.Clear();
+    }
 }
 
 TEST_F(DocumentFiles, ACommandLineFileThatDoesNotExistIsWrittenThereOnTheFirstSave) {

@@ -3,14 +3,17 @@
 
 #include "ExplorerFixture.h"
 
+#include "core/FilePaths.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/RichTextBox.h"
 #include "explorer/ExplorerCommands.h"
 #include "explorer/FileAssociations.h"
 #include "explorer/FileCommands.h"
 #include "explorer/PaneDrops.h"
 #include "support/ChildProcess.h"
+#include "support/HostileNames.h"
 
 #include <QComboBox>
 #include <QFileSystemModel>
@@ -115,6 +118,70 @@ TEST_F(ExplorerCommandsTest, FilesThatWouldRunAreNeverHandedOn) {
     }
 }
 
+TEST_F(ExplorerCommandsTest, OpenRefusesFilesThatWouldRunAndSaysWhy) {
+    const QString program = "The file is a program, an installer, a script or a launcher, "
+                            "which would run if it were opened.";
+    const QString marked = "The file is marked as executable, so it would run if it were opened.";
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool executable;
+        QString cause; // empty: handed to the desktop
+    };
+    const Case cases[] = {
+        {"tool.jar", QByteArray("PK\x03\x04", 4) + QByteArray(40, '\0'), false, program},
+        {"Setup.EXE", "MZ", false, program},
+        {"setup.msi", "x", false, program},
+        {"old.com", "x", false, program},
+        {"run.bat", "@echo off\r\n", false, program},
+        {"run.cmd", "@echo off\r\n", false, program},
+        {"saver.scr", "MZ", false, program},
+        {"info.pif", "x", false, program},
+        {"App.AppImage", "x", false, program},
+        {"start.desktop", "[Desktop Entry]\nType=Application\nExec=xterm\n", false, program},
+        {"run.sh", "echo hi\n", false, program},
+        {"readme.txt", "#!/bin/sh\necho hi\n", false, program},
+        {"page.htm", "<p>x</p>\n", true, marked},
+        {"photo.gif", GifBytes(2, 2), true, marked},
+        {"plain.htm", "<p>x</p>\n", false, QString()},
+        {"notes.txt", "plain words\n", false, QString()},
+    };
+    StartFrame();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        programs.opened.clear();
+        associations.asked.clear();
+        const QString path = SitePath(c.name);
+        WriteFile(path, c.bytes);
+        if (c.executable)
+            QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        ShellOpenFile(path);
+        if (c.cause.isEmpty()) {
+            EXPECT_EQ(programs.opened, QStringList{path});
+            EXPECT_TRUE(messages.calls.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(programs.opened.isEmpty());
+        EXPECT_TRUE(associations.asked.isEmpty());
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].text,
+                  "Could not open the file [" + path + "]\r\n\r\nProbable cause: " + c.cause);
+        EXPECT_EQ(messages.calls[0].title, "Couldn't open file.");
+        EXPECT_EQ(messages.calls[0].icon, MsgIcon::Critical);
+    }
+
+    // Through the menu too.
+    messages.Clear();
+    programs.opened.clear();
+    ShowSite(0);
+    Select("tool.jar");
+    Choose(ShowMenu(), "mnuToolBoxView");
+    EXPECT_TRUE(programs.opened.isEmpty());
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "Couldn't open file.");
+}
+
 // ---- Edit -----------------------------------------------------------------------------
 
 TEST_F(ExplorerCommandsTest, EditOpensTheFileInTheEditor) {
@@ -126,6 +193,39 @@ TEST_F(ExplorerCommandsTest, EditOpensTheFileInTheEditor) {
     Select("notes.txt");
     Choose(ShowMenu(), "mnuToolBoxOpen"); // the document's own copy now
     EXPECT_EQ(Captions(), (QStringList{SitePath("page.html"), SitePath("notes.txt")}));
+}
+
+TEST_F(ExplorerCommandsTest, AnyFolderAndFileNameWorksInThePane) {
+    for (const QString &hostile : HostileNames()) {
+        SCOPED_TRACE(hostile.toStdString());
+        const QString folder = site + '/' + hostile;
+        const QString path = folder + '/' + hostile + ".htm";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        WriteFile(path, "<p>x</p>");
+        StartFrame();
+        ASSERT_TRUE(pane().setDirectoryPath(folder));
+        EXPECT_EQ(pane().directoryPath(), folder);
+        pane().chooseFileType(0);
+        Select(hostile + ".htm");
+        EXPECT_EQ(pane().filePath(), path);
+        Choose(ShowMenu(), "mnuToolBoxView");
+        EXPECT_EQ(programs.opened, QStringList{path});
+        Choose(ShowMenu(), "mnuToolBoxOpen");
+        EXPECT_EQ(Captions(), QStringList{path});
+        EXPECT_EQ(ActiveDocument()->txtHtml()->Text(), "<p>x</p>");
+        EXPECT_TRUE(messages.calls.isEmpty());
+
+        // The folder is stored at exit and shown again at the next start.
+        messages.defaultAnswer = MsgAnswer::No;
+        frame->close();
+        frame.reset();
+        EXPECT_EQ(ReadSetting("File Explorer", "Path"), folder);
+        StartFrame();
+        EXPECT_EQ(pane().directoryPath(), folder);
+        frame->close();
+        frame.reset();
+        programs.opened.clear();
+    }
 }
 
 // ---- New Folder -----------------------------------------------------------------------
@@ -370,6 +470,23 @@ TEST_F(ExplorerCommandsTest, FilesFromTheFileManagerOpenWhenTheyAreDocuments) {
     foreign.setData(PaneFileMimeType, "1");
     EXPECT_EQ(DragAndDrop(background, &foreign), Qt::IgnoreAction);
     EXPECT_EQ(Documents().openWindows().size(), 2);
+}
+
+TEST_F(ExplorerCommandsTest, ADroppedFileUrlWithoutAFolderIsAFileOfTheStartFolder) {
+    const QString before = StartFolder();
+    RememberStartFolder(site);
+    WriteFile(site + "/:page.htm", "<p>colon</p>");
+    QMimeData files;
+    files.setUrls({QUrl("file::page.htm"), QUrl("file:index.htm"),
+                   QUrl::fromLocalFile(SitePath("notes.txt"))});
+    EXPECT_EQ(DroppedLocalFiles(&files),
+              (QStringList{site + "/:page.htm", SitePath("index.htm"), SitePath("notes.txt")}));
+    StartFrame();
+    EXPECT_EQ(DragAndDrop(frame->mdiArea()->viewport(), &files), Qt::CopyAction);
+    RememberStartFolder(before);
+    EXPECT_EQ(Captions(),
+              (QStringList{site + "/:page.htm", SitePath("index.htm"), SitePath("notes.txt")}));
+    EXPECT_EQ(Documents().openWindows().value(0)->txtHtml()->Text(), "<p>colon</p>");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "ExplorerFixture.h"
 
+#include "core/FilePaths.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
@@ -526,6 +527,24 @@ TEST_F(ExplorerPaneTest, WhatCannotBeRestoredIsSkipped) {
     EXPECT_EQ(pane().widthTwips(), 2565);
     EXPECT_EQ(pane().directoryPath(), QDir::currentPath());
     EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(ExplorerPaneTest, AStoredFolderWithoutItsPathIsAFolderOfTheStartFolder) {
+    // ":icons" would be a folder of the program's own resources to Qt.
+    ASSERT_TRUE(QDir().mkpath(site + "/:icons"));
+    const QString before = StartFolder();
+    RememberStartFolder(site);
+    for (const char *stored : {":icons", "./:icons/", ":/icons"}) {
+        WriteSetting(kSection, "Path", stored);
+        StartFrame();
+        if (QString(stored) == ":/icons") // no such folder here: skipped, never the resources
+            EXPECT_TRUE(pane().directoryPath().startsWith('/')) << stored;
+        else
+            EXPECT_EQ(pane().directoryPath(), site + "/:icons") << stored;
+        frame->close();
+        frame.reset();
+    }
+    RememberStartFolder(before);
 }
 
 TEST_F(ExplorerPaneTest, AStoredDriveThatIsGoneAsksAtStartUp) {

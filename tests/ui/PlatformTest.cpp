@@ -1,11 +1,12 @@
-#include "platform/CommonHelpers.h"
-#include "platform/Twips.h"
 #include "core/FileFilter.h"
+#include "platform/CommonHelpers.h"
 #include "platform/HelpWindow.h"
 #include "platform/QtCommonDialog.h"
 #include "platform/QtMessageService.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScriptedMessages.h"
+#include "platform/Twips.h"
+#include "support/HostileNames.h"
 #include "support/Unscripted.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -96,7 +99,8 @@ TEST(ScriptedMessagesTest, EmptyQueueGivesDefaultAndIsMarkedUnexpected) {
     EXPECT_TRUE(messages.AnyUnexpected());
     // The default answers the question; the input box has none and fails the test.
     ASSERT_EQ(unscripted.reports.size(), 1);
-    EXPECT_TRUE(unscripted.reports[0].contains("input box \"t\": \"p\"")) << unscripted.reports[0].toStdString();
+    EXPECT_TRUE(unscripted.reports[0].contains("input box \"t\": \"p\""))
+        << unscripted.reports[0].toStdString();
 }
 
 TEST(ScriptedMessagesTest, OkOnlyNoticesNeedNoAnswerButAreRecorded) {
@@ -372,7 +376,8 @@ TEST(QtMessageServiceTest, BoxesShowAboveTheWindowThatAsked) {
             EXPECT_TRUE(seen);
             EXPECT_EQ(parent, c.parent) << (parent ? parent->windowTitle().toStdString() : "none");
             EXPECT_EQ(onTop, c.onTop);
-            for (QWidget *w : {static_cast<QWidget *>(&find), static_cast<QWidget *>(&wizard), &other})
+            for (QWidget *w :
+                 {static_cast<QWidget *>(&find), static_cast<QWidget *>(&wizard), &other})
                 w->hide();
         }
     }
@@ -586,6 +591,127 @@ TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
     });
     EXPECT_EQ(dialogs.ShowSave({"Save As", "HTML|*.htm", 1, "", "htm"}), std::nullopt);
     EXPECT_TRUE(asked);
+}
+
+// ---- names with any character ----
+
+// How the user names the file in the dialog.
+enum class Choice {
+    Picked,    // clicks it in the list
+    Typed,     // types its name
+    TypedPath, // types (or pastes) its whole path
+    Proposed,  // accepts the name the dialog was opened with (Save As of a document)
+};
+
+struct DialogRun {
+    std::optional<QString> result;
+    QStringList boxes; // texts of the message boxes the dialog showed
+};
+
+// Runs the Open or Save As dialog in folder, names the file as choice says, presses the
+// dialog's Open or Save button and answers Yes to a question about replacing the file.
+DialogRun RunDialogOn(QtCommonDialog::FileMode mode, const QString &folder, const QString &name,
+                      Choice choice) {
+    DialogRun run;
+    QtCommonDialog dialogs;
+    const bool open = mode == QtCommonDialog::FileMode::Open;
+    FileDialogRequest request{open ? "Open" : "Save As", "All Files|*.*", 1, "", ""};
+    request.folder = folder;
+    if (choice == Choice::Proposed)
+        request.fileName = folder + '/' + name;
+    AnswerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(edit && buttons);
+        if (choice == Choice::Picked) {
+            auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            ASSERT_NE(view, nullptr);
+            QModelIndex found;
+            for (int tries = 0; tries < 100 && !found.isValid(); ++tries) {
+                QTest::qWait(20);
+                QAbstractItemModel *shown = view->model();
+                for (int row = 0; row < shown->rowCount(view->rootIndex()); ++row) {
+                    const QModelIndex index = shown->index(row, 0, view->rootIndex());
+                    if (index.data().toString() == name)
+                        found = index;
+                }
+            }
+            ASSERT_TRUE(found.isValid()) << name.toStdString();
+            view->setCurrentIndex(found); // as a click does
+        } else if (choice == Choice::Typed) {
+            edit->setText(name);
+        } else if (choice == Choice::TypedPath) {
+            edit->setText(folder + '/' + name);
+        }
+        AnswerNextModal(
+            [&](QWidget *inner) {
+                auto *box = qobject_cast<QMessageBox *>(inner);
+                if (!box)
+                    return;
+                run.boxes << box->text();
+                if (QAbstractButton *yes = ButtonOf(box, QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->accept();
+            },
+            20);
+        buttons->button(open ? QDialogButtonBox::Open : QDialogButtonBox::Save)->click();
+        if (dialog->isVisible())
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    run.result = open ? dialogs.ShowOpen(request) : dialogs.ShowSave(request);
+    return run;
+}
+
+TEST(FileDialogNames, AnyCharacterAFileNameCanHoldWorksInOpenAndSaveAs) {
+    QTemporaryDir root;
+    for (const QString &hostile : test::HostileNames()) {
+        const QString folder = root.path() + '/' + hostile;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString &file : {hostile + ".html", QStringLiteral("page.html")}) {
+            QFile made(folder + '/' + file);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+            made.write("x");
+            made.close();
+            const QString expected = folder + '/' + file;
+            for (const auto mode :
+                 {QtCommonDialog::FileMode::Open, QtCommonDialog::FileMode::Save}) {
+                for (const Choice choice :
+                     {Choice::Picked, Choice::Typed, Choice::TypedPath, Choice::Proposed}) {
+                    const DialogRun run = RunDialogOn(mode, folder, file, choice);
+                    EXPECT_EQ(run.result, expected)
+                        << "file [" << expected.toStdString() << "] "
+                        << (mode == QtCommonDialog::FileMode::Open ? "Open" : "Save As")
+                        << " choice " << int(choice) << ", boxes ["
+                        << run.boxes.join('|').toStdString() << "]";
+                    // Saving over the file asks first, once; opening asks nothing.
+                    EXPECT_EQ(run.boxes.size(), mode == QtCommonDialog::FileMode::Save ? 1 : 0)
+                        << expected.toStdString() << " choice " << int(choice);
+                }
+            }
+        }
+    }
+}
+
+TEST(FileDialogNames, ANewNameWithAQuoteIsSavedAsTyped) {
+    QTemporaryDir root;
+    for (const QString &hostile : test::HostileNames()) {
+        const QString folder = root.path() + '/' + hostile;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString fresh = "new " + hostile + ".htm";
+        for (const Choice choice : {Choice::Typed, Choice::TypedPath}) {
+            const DialogRun run =
+                RunDialogOn(QtCommonDialog::FileMode::Save, folder, fresh, choice);
+            EXPECT_EQ(run.result, folder + '/' + fresh) << fresh.toStdString();
+            EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.join('|').toStdString();
+        }
+        // A name that is not there is not opened.
+        const DialogRun run =
+            RunDialogOn(QtCommonDialog::FileMode::Open, folder, fresh, Choice::Typed);
+        EXPECT_EQ(run.result, std::nullopt) << fresh.toStdString();
+    }
 }
 
 TEST(QtCommonDialogTest, TheFontDialogOffersOnlyWhatTheScreenFontKeeps) {
