@@ -59,6 +59,9 @@ QString ReadFailureCause(ReadFailure failure) {
     switch (failure) {
     case ReadFailure::Missing:
         return QStringLiteral("The file does not exist.");
+    case ReadFailure::LinkLoop:
+        return QStringLiteral("It is a symbolic link that leads round in a loop and never "
+                              "reaches a file.");
     case ReadFailure::Folder:
         return QStringLiteral("It is a folder, not a file.");
     case ReadFailure::NotRegularFile:
@@ -329,7 +332,8 @@ int OpenCommandLineFiles(const QStringList &paths) {
     int opened = 0;
     for (const QString &path : paths) {
         // A name of nothing yet is a page to write: it joins the recent files once saved.
-        if (!QFileInfo::exists(path)) {
+        // Links that loop are something: opening them says what is wrong.
+        if (!QFileInfo::exists(path) && !LinkLoops(path)) {
             if (NewDocumentNamed(path))
                 ++opened;
             continue;
