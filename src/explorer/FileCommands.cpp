@@ -25,17 +25,25 @@ QString FileInBrackets(const QString &path) {
 } // namespace
 
 void ShellOpenFile(const QString &path) {
-    if (Associations().HasApplicationFor(path)) {
-        Programs().OpenWithDefaultApplication(path); // a failure here passes without a word
+    const QString cannotOpen = QStringLiteral("Could not open the file [") + path + u']' + NewLine +
+                               NewLine + QStringLiteral("Probable cause: ");
+    const QString title = QStringLiteral("Couldn't open file.");
+    if (!Associations().HasApplicationFor(path)) {
+        // "extention" is the message's own spelling.
+        Messages().MsgBox(cannotOpen +
+                              QStringLiteral("No application is associated with the file "
+                                             "extention .") +
+                              GetExtension(path).toUpper(),
+                          MsgButtons::Ok, MsgIcon::Critical, title);
         return;
     }
-    // "extention" is the message's own spelling.
-    Messages().MsgBox(QStringLiteral("Could not open the file [") + path + u']' + NewLine +
-                          NewLine +
-                          QStringLiteral("Probable cause: No application is associated with "
-                                         "the file extention .") +
-                          GetExtension(path).toUpper(),
-                      MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Couldn't open file."));
+    // The desktop could not be asked at all: nothing that opens files (xdg-open) is there.
+    // What the application itself makes of the file passes without a word.
+    if (!Programs().OpenWithDefaultApplication(path))
+        Messages().MsgBox(cannotOpen + QStringLiteral("No program that opens files with the "
+                                                      "desktop's application (xdg-open) is "
+                                                      "installed."),
+                          MsgButtons::Ok, MsgIcon::Critical, title);
 }
 
 bool CreateFolderPrompt(const QString &directory) {
