@@ -2,9 +2,9 @@
 
 #include "authoring/ColorWizard.h"
 #include "authoring/PreferencesLink.h"
+#include "core/ColorCodes.h"
 #include "core/FileBytes.h"
 #include "core/SettingsStore.h"
-#include "core/ColorCodes.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringState.h"
@@ -131,7 +131,7 @@ void InsertCurrentFilename(DocumentWindow *window) {
         ActivateDocument(window);
         if (!SaveActiveDocument(path))
             return;
-        window->state().Dirty = false;
+        window->setDirty(false);
         window->setCaption(path);
         AddToRecentFiles(path);
     }

@@ -261,7 +261,7 @@ DocumentWindow *LoadDocument(const QString &path) {
     file.reset();
     if (!window)
         return nullptr;
-    window->state().Dirty = false;
+    window->setDirty(false);
     return window;
 }
 
@@ -324,7 +324,7 @@ DocumentWindow *NewDocumentNamed(const QString &path) {
     PutDocumentText(window, QString());
     if (made && !anyOpenBefore)
         window->subWindow()->showMaximized();
-    window->state().Dirty = false;
+    window->setDirty(false);
     return window;
 }
 

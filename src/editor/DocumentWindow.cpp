@@ -4,11 +4,11 @@
 #include "editor/EventGuard.h"
 #include "editor/RecentFiles.h"
 
-#include "editor/ColoringState.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "editor/ColoringCommands.h"
+#include "editor/ColoringState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentMenuTable.h"
 #include "editor/DocumentOpen.h"
@@ -57,13 +57,21 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
     connectMenus();
     ConnectColoringCommands(this);
     connect(txtHtml_, &RichTextBox::Change, this, [this] {
-        state().Dirty = true;
+        setDirty(true);
         TextChanged = true;
     });
 }
 
 DocumentState &DocumentWindow::state() const {
     return Documents().state(slot_);
+}
+
+void DocumentWindow::setDirty(bool dirty) {
+    DocumentState &documentState = state();
+    if (documentState.Dirty == dirty)
+        return;
+    documentState.Dirty = dirty;
+    emit dirtyChanged();
 }
 
 void DocumentWindow::setCaption(const QString &caption) {
@@ -158,7 +166,7 @@ bool DocumentWindow::saveOnClose() {
                           QStringLiteral("Error Saving File"));
         return false;
     }
-    state().Dirty = false;
+    setDirty(false);
     setCaption(path);
     return true;
 }

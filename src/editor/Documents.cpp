@@ -1,9 +1,9 @@
 #include "editor/Documents.h"
 
-#include "editor/EditorFrame.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
+#include "editor/EditorFrame.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
 
@@ -50,7 +50,7 @@ DocumentWindow *NewDocument() {
     if (ReadBool(QStringLiteral("Options"), QStringLiteral("Include Template"), false))
         InsertPageTemplate();
     if (DocumentWindow *active = ActiveDocument())
-        active->state().Dirty = false;
+        active->setDirty(false);
     if (!anyOpenBefore)
         window->subWindow()->showMaximized();
     return window;
