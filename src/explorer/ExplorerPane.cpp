@@ -29,7 +29,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStorageInfo>
-#include <QStyleOption>
 #include <QTimer>
 #include <QTreeView>
 
@@ -489,20 +488,27 @@ QRect ExplorerPane::grabStripRect() const {
     return QRect(left, 0, width() - left, height());
 }
 
-// The strip is drawn as the handle of a splitter, with a line where the pane ends.
+// The strip is drawn as the handle of a splitter: a shade of its own between a light line
+// where it begins and a dark one where the pane ends, with a column of grip dots halfway
+// down.
 void ExplorerPane::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
     const QRect strip = grabStripRect();
-    QStyleOption handle;
-    handle.initFrom(this);
-    handle.rect = strip;
-    handle.state |= QStyle::State_Horizontal;
-    style()->drawControl(QStyle::CE_Splitter, &handle, &painter, this);
+    painter.fillRect(strip, palette().color(QPalette::Button).darker(106));
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(strip.left(), 0, strip.left(), height() - 1);
+    painter.drawLine(strip.topLeft(), strip.bottomLeft());
     painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(strip.right(), 0, strip.right(), height() - 1);
+    painter.drawLine(strip.topRight(), strip.bottomRight());
+    const int dots = 9;
+    const int step = 4;
+    const int x = strip.center().x();
+    const int top = strip.center().y() - dots * step / 2;
+    for (int dot = 0; dot < dots; ++dot) {
+        const int y = top + dot * step;
+        painter.fillRect(x, y, 2, 2, palette().color(QPalette::Dark));
+        painter.fillRect(x + 1, y + 1, 1, 1, palette().color(QPalette::Light));
+    }
 }
 
 void ExplorerPane::mousePressEvent(QMouseEvent *event) {
