@@ -169,6 +169,7 @@ void ExplorerPane::buildControls() {
     dirFiles_->installEventFilter(this);
     dirFiles_->viewport()->installEventFilter(this);
     dirFiles_->verticalScrollBar()->installEventFilter(this);
+    dirFiles_->horizontalScrollBar()->installEventFilter(this);
 
     cboFileType_ = new QComboBox(this);
     cboFileType_->setObjectName(QStringLiteral("cboFileType"));
@@ -560,7 +561,8 @@ bool ExplorerPane::eventFilter(QObject *watched, QEvent *event) {
     if (watched == watchedWindow_ && event->type() == QEvent::Resize)
         setWidthTwips(widthTwips_);
     else if ((watched == dirFiles_->viewport() || watched == dirFiles_ ||
-              watched == dirFiles_->verticalScrollBar()) &&
+              watched == dirFiles_->verticalScrollBar() ||
+              watched == dirFiles_->horizontalScrollBar()) &&
              (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel ||
               event->type() == QEvent::KeyPress))
         treeFollowsFolder_ = false;

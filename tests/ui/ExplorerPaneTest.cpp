@@ -239,6 +239,18 @@ TEST_F(ExplorerPaneTest, DeepFoldersShowTheirWholeNamesAndTheOpenOneIsInView) {
             EXPECT_GE(left, 0) << folder.toStdString();
             EXPECT_LT(left, tree->viewport()->width()) << folder.toStdString();
         }
+        // Once the user takes the scroll bar, a wider tree leaves it where it was put.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2),
+                          sideways->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(sideways, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                            sideways->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(sideways, &release);
+        sideways->setValue(0);
+        sideways->setMaximum(sideways->maximum() + 10);
+        EXPECT_EQ(sideways->value(), 0);
     }
 }
 
