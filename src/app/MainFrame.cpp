@@ -14,6 +14,7 @@
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/EventGuard.h"
 #include "editor/FindDialog.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
@@ -44,6 +45,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTextCursor>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -210,6 +213,22 @@ void MainFrame::buildStatusBar() {
         label->setMinimumWidth(TwipsToPixels(panels[i].minTwips));
         if (i == 0) {
             bar->addWidget(label, 1);
+            documentPanel_ = new QLabel(bar);
+            documentPanel_->setObjectName(QStringLiteral("lblDocumentState"));
+            documentPanel_->setFrameShape(QFrame::Panel);
+            documentPanel_->setFrameShadow(QFrame::Sunken);
+            documentPanel_->setToolTip(
+                QStringLiteral("Line and column of the caret, character set and line ends of "
+                               "the file; \"Modified\" while changes are not saved"));
+            // Wide enough for most texts, so that it does not move the others at each step.
+            documentPanel_->setMinimumWidth(documentPanel_->fontMetrics().horizontalAdvance(
+                QStringLiteral("Ln 99999, Col 999   Windows-1252   CR LF   Modified  ")));
+            bar->addPermanentWidget(documentPanel_);
+            documentPanel_->hide();
+            documentPanelTimer_ = new QTimer(this);
+            documentPanelTimer_->setSingleShot(true);
+            documentPanelTimer_->setInterval(0);
+            connect(documentPanelTimer_, &QTimer::timeout, this, &MainFrame::refreshDocumentPanel);
         } else {
             label->setAlignment(Qt::AlignCenter);
             label->setFrameShape(QFrame::Panel);
@@ -232,6 +251,33 @@ void MainFrame::refreshDatePanel() {
     const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
     Clock().StartTimer(int(std::clamp<qint64>(toMidnight, 1, 60 * 1000)), this,
                        [this] { refreshDatePanel(); });
+}
+
+void MainFrame::scheduleDocumentPanel() {
+    if (!documentPanelTimer_->isActive())
+        documentPanelTimer_->start();
+}
+
+void MainFrame::refreshDocumentPanel() {
+    const DocumentWindow *active = ActiveDocument();
+    if (!active) {
+        documentPanel_->hide();
+        return;
+    }
+    // The block is the line between two line breaks, whatever the wrapping: both numbers
+    // come from the document's block map without walking the text.
+    const QTextCursor caret = active->txtHtml()->textCursor();
+    QStringList parts{QStringLiteral("Ln %1, Col %2")
+                          .arg(caret.blockNumber() + 1)
+                          .arg(caret.positionInBlock() + 1)};
+    const TextFileFormat &format = active->format;
+    parts << EncodingName(format.encoding) +
+                 (format.byteOrderMark ? QStringLiteral(" BOM") : QString())
+          << LineEndName(format.lineEnd);
+    if (active->state().Dirty)
+        parts << QStringLiteral("Modified");
+    documentPanel_->setText(parts.join(QStringLiteral("   ")));
+    documentPanel_->show();
 }
 
 void MainFrame::refreshKeyPanels() {
@@ -263,6 +309,7 @@ void MainFrame::showDocumentMenus(DocumentWindow *window) {
 
 void MainFrame::onSubWindowActivated(QMdiSubWindow *sub) {
     refreshKeyPanels();
+    scheduleDocumentPanel();
     if (auto *window = sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr) {
         showDocumentMenus(window);
         return;
@@ -454,6 +501,10 @@ void MainFrame::addDocumentWindow(DocumentWindow *window) {
     }
     const int offset = static_cast<int>(mdiArea_->subWindowList().size() - 1) % 10 * 24;
     connect(window->txtHtml(), &RichTextBox::InsertModeChanged, this, &MainFrame::refreshKeyPanels);
+    connect(window->txtHtml(), &QPlainTextEdit::cursorPositionChanged, this,
+            &MainFrame::scheduleDocumentPanel);
+    connect(window, &DocumentWindow::dirtyChanged, this, &MainFrame::scheduleDocumentPanel);
+    connect(window, &QObject::destroyed, this, &MainFrame::scheduleDocumentPanel);
     sub->resize(TwipsToPixels(4785), TwipsToPixels(2325));
     sub->move(offset, offset);
     sub->show();

@@ -16,6 +16,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QProgressBar;
+class QTimer;
 class QToolBar;
 
 namespace tarvane {
@@ -47,6 +48,10 @@ public:
     QLabel *statusCaption() const { return statusPanels_[0]; }
     // The status bar's panels: 0 the caption, 1 "CAPS", 2 "INS", 3 "NUM", 4 the date.
     QLabel *statusPanel(int index) const { return statusPanels_.at(index); }
+    // The panel between the caption and "CAPS" that shows the active document's caret
+    // (line and column), character set, line ends and whether it has unsaved changes;
+    // hidden while no document is open.
+    QLabel *documentPanel() const { return documentPanel_; }
     const KeyLocks &keyLocks() const { return keyLocks_; }
     QAction *toolButton(const QString &key) const;
     QAction *frameAction(const QString &id) const { return frameMenus_.actions.value(id); }
@@ -97,6 +102,10 @@ private:
     // "CAPS", "INS" and "NUM" are drawn dimmed while their state is off.
     void refreshKeyPanels();
     void refreshDatePanel();
+    // The document panel follows the active document once the events at hand are done, so
+    // that a run of caret moves (a search, colouring) updates it once.
+    void scheduleDocumentPanel();
+    void refreshDocumentPanel();
     void buildFrameMenus();
     void showFrameMenus();
     void showDocumentMenus(DocumentWindow *window);
@@ -121,6 +130,8 @@ private:
     QLabel *lblProgress_ = nullptr;
     QProgressBar *proProgress_ = nullptr;
     std::array<QLabel *, 5> statusPanels_{};
+    QLabel *documentPanel_ = nullptr;
+    QTimer *documentPanelTimer_ = nullptr;
     KeyLocks keyLocks_;
     BuiltMenus frameMenus_;
     bool maximiseOnShow_ = true;

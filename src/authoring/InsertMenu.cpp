@@ -124,7 +124,7 @@ void InsertCurrentFilename(DocumentWindow *window) {
         ActivateDocument(window);
         if (!SaveActiveDocument(path))
             return;
-        window->state().Dirty = false;
+        window->setDirty(false);
         window->setCaption(path);
         AddToRecentFiles(path);
     }

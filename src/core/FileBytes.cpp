@@ -62,7 +62,7 @@ std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failur
         return fail(ReadFailure::Missing); // never the current folder's, never a resource
     const QFileInfo info(path);
     if (!info.exists())
-        return fail(ReadFailure::Missing);
+        return fail(LinkLoops(path) ? ReadFailure::LinkLoop : ReadFailure::Missing);
     if (info.isDir())
         return fail(ReadFailure::Folder);
     if (!info.isFile())
@@ -80,6 +80,12 @@ std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failur
     if (file.error() != QFileDevice::NoError)
         return fail(ReadFailure::ReadError);
     return bytes;
+}
+
+bool LinkLoops(const QString &path) {
+    struct stat target {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &target) != 0 &&
+           errno == ELOOP;
 }
 
 void ReleaseBytesBefore(QByteArray &bytes, qsizetype end) {

@@ -17,6 +17,7 @@ constexpr qint64 kMaxDocumentFileBytes = qint64(512) * 1024 * 1024;
 enum class ReadFailure {
     None,
     Missing,        // nothing at the path (or a link to nothing)
+    LinkLoop,       // symbolic links that lead round in a loop
     Folder,         // a folder
     NotRegularFile, // a device, a pipe or a socket
     NotPermitted,   // we may not read it
@@ -28,6 +29,11 @@ enum class ReadFailure {
 // a missing or unreadable file, a read error or a file above kMaxDocumentFileBytes, with
 // the reason in *failure when given.
 std::optional<QByteArray> ReadFileBytes(const QString &path, ReadFailure *failure = nullptr);
+
+// Whether following the symbolic links of path goes round in a loop, so that it never
+// reaches a file (the system gives up with ELOOP). QFileInfo takes such a path for one
+// where nothing is.
+bool LinkLoops(const QString &path);
 
 // Gives the memory of bytes[0, end) back to the system, the whole pages of it, once they
 // have been used: a large file's text then never sits in memory twice over while it goes

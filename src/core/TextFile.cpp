@@ -218,6 +218,18 @@ QString EncodingName(TextEncoding encoding) {
                                           : QStringLiteral("Windows-1252");
 }
 
+QString LineEndName(LineEnd lineEnd) {
+    switch (lineEnd) {
+    case LineEnd::CrLf:
+        return QStringLiteral("CR LF");
+    case LineEnd::Cr:
+        return QStringLiteral("CR");
+    case LineEnd::Lf:
+        break;
+    }
+    return QStringLiteral("LF");
+}
+
 bool IsBinaryData(const QByteArray &bytes) {
     return bytes.contains('\0');
 }

@@ -57,6 +57,8 @@ struct EncodedTextFile {
 
 // The usual name of a character set: "UTF-8", "Windows-1252".
 QString EncodingName(TextEncoding encoding);
+// The name of a line-end style: "CR LF", "LF", "CR".
+QString LineEndName(LineEnd lineEnd);
 
 // Whether the data holds a NUL byte, which no text file of ours does.
 bool IsBinaryData(const QByteArray &bytes);

@@ -93,7 +93,7 @@ bool ColoursOnOpening() {
 }
 
 void CountAsUnchanged(DocumentWindow *window) {
-    window->state().Dirty = false;
+    window->setDirty(false);
     window->LineEdited = false;
     window->TextChanged = false;
 }

@@ -153,7 +153,7 @@ static bool FinishSave(DocumentWindow *window, QString path) {
     ActivateDocument(window);
     if (!SaveActiveDocument(path))
         return false;
-    window->state().Dirty = false;
+    window->setDirty(false);
     window->setCaption(path);
     AddToRecentFiles(path);
     return true;

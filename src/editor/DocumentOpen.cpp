@@ -60,6 +60,9 @@ QString ReadFailureCause(ReadFailure failure) {
     switch (failure) {
     case ReadFailure::Missing:
         return QStringLiteral("The file does not exist.");
+    case ReadFailure::LinkLoop:
+        return QStringLiteral("It is a symbolic link that leads round in a loop and never "
+                              "reaches a file.");
     case ReadFailure::Folder:
         return QStringLiteral("It is a folder, not a file.");
     case ReadFailure::NotRegularFile:
@@ -261,7 +264,7 @@ DocumentWindow *LoadDocument(const QString &named) {
     file.reset();
     if (!window)
         return nullptr;
-    window->state().Dirty = false;
+    window->setDirty(false);
     return window;
 }
 
@@ -329,7 +332,7 @@ DocumentWindow *NewDocumentNamed(const QString &named) {
     PutDocumentText(window, QString());
     if (made && !anyOpenBefore)
         window->subWindow()->showMaximized();
-    window->state().Dirty = false;
+    window->setDirty(false);
     return window;
 }
 
@@ -338,7 +341,8 @@ int OpenCommandLineFiles(const QStringList &paths) {
     for (const QString &named : paths) {
         const QString path = UserFilePath(named);
         // A name of nothing yet is a page to write: it joins the recent files once saved.
-        if (!QFileInfo::exists(path)) {
+        // Links that loop are something: opening them says what is wrong.
+        if (!QFileInfo::exists(path) && !LinkLoops(path)) {
             if (NewDocumentNamed(path))
                 ++opened;
             continue;

@@ -50,13 +50,21 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
     connectMenus();
     ConnectColoringCommands(this);
     connect(txtHtml_, &RichTextBox::Change, this, [this] {
-        state().Dirty = true;
+        setDirty(true);
         TextChanged = true;
     });
 }
 
 DocumentState &DocumentWindow::state() const {
     return Documents().state(slot_);
+}
+
+void DocumentWindow::setDirty(bool dirty) {
+    DocumentState &documentState = state();
+    if (documentState.Dirty == dirty)
+        return;
+    documentState.Dirty = dirty;
+    emit dirtyChanged();
 }
 
 void DocumentWindow::setCaption(const QString &caption) {
@@ -125,7 +133,7 @@ bool DocumentWindow::saveOnClose() {
                           QStringLiteral("Error Saving File"));
         return false;
     }
-    state().Dirty = false;
+    setDirty(false);
     setCaption(path);
     return true;
 }

@@ -3,8 +3,8 @@
 // frame while the window is active), its slot in the document table and the per-window
 // state of the tag colouring.
 
-#include "editor/MenuTable.h"
 #include "core/TextFile.h"
+#include "editor/MenuTable.h"
 
 #include <QWidget>
 
@@ -23,6 +23,8 @@ public:
     RichTextBox *txtHtml() const { return txtHtml_; }
     int slot() const { return slot_; } // the window's tag
     DocumentState &state() const;
+    // Marks the text as changed since it was read or saved, or not (state().Dirty).
+    void setDirty(bool dirty);
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &caption);
@@ -52,6 +54,10 @@ public:
 
     // How the document's file is written: character set, byte-order mark, line ends.
     TextFileFormat format;
+
+signals:
+    // The mark of unsaved changes was set or cleared (setDirty).
+    void dirtyChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -50,7 +50,7 @@ DocumentWindow *NewDocument() {
     if (ReadSetting(setting::IncludeTemplate))
         InsertPageTemplate();
     if (DocumentWindow *active = ActiveDocument())
-        active->state().Dirty = false;
+        active->setDirty(false);
     if (!anyOpenBefore)
         window->subWindow()->showMaximized();
     return window;

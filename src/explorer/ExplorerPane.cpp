@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStorageInfo>
 #include <QTimer>
@@ -42,8 +43,11 @@ ExplorerPane::DriveSource g_driveSource;
 
 const QString kInitialPattern = QStringLiteral("*.htm*");
 
-// The width of the strip at the pane's right edge that drags it, in twips.
-constexpr int kGrabStrip = 50;
+// The width of the strip at the pane's right edge that drags it, in twips: the whole margin
+// right of the lists, so that it is easy to find and to take.
+constexpr int kGrabStrip = 105;
+// A drag puts the edge this far right of the pointer, in twips: inside the strip.
+constexpr int kEdgeBeyondPointer = 50;
 constexpr int kMinimumWidth = 1000;
 // The frame keeps at least this much beside the pane.
 constexpr int kFrameMargin = 1000;
@@ -121,7 +125,7 @@ ExplorerPane::ExplorerPane(QWidget *parent) : QWidget(parent) {
     treeScroll_->setInterval(0);
     connect(treeScroll_, &QTimer::timeout, this, [this] {
         if (treeFollowsFolder_)
-            dirFiles_->scrollTo(folderModel_->index(directory_));
+            bringFolderIntoView();
     });
     makeFolderModel();
     makeFileModel();
@@ -153,9 +157,20 @@ void ExplorerPane::buildControls() {
     dirFiles_->setUniformRowHeights(true);
     dirFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dirFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Names are never cut: the column is as wide as the widest name shown with its indent,
+    // and the tree scrolls sideways to the open folder's name.
+    dirFiles_->setTextElideMode(Qt::ElideNone);
+    dirFiles_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    dirFiles_->setIndentation(dirFiles_->fontMetrics().height());
+    dirFiles_->header()->setStretchLastSection(false);
+    connect(dirFiles_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (treeFollowsFolder_)
+            showFolderName();
+    });
     dirFiles_->installEventFilter(this);
     dirFiles_->viewport()->installEventFilter(this);
     dirFiles_->verticalScrollBar()->installEventFilter(this);
+    dirFiles_->horizontalScrollBar()->installEventFilter(this);
 
     cboFileType_ = new QComboBox(this);
     cboFileType_->setObjectName(QStringLiteral("cboFileType"));
@@ -219,6 +234,7 @@ void ExplorerPane::makeFolderModel() {
     delete oldSelection;
     for (int column = 1; column < model->columnCount(); ++column)
         dirFiles_->hideColumn(column);
+    dirFiles_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(dirFiles_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { onFolderChosen(current); });
     // Folders on the way down come in later, each moving the rows below it: the tree keeps
@@ -268,8 +284,27 @@ void ExplorerPane::showFolderInTree() {
     dirFiles_->setCurrentIndex(folder);
     settingFolder_ = false;
     dirFiles_->expand(folder);
-    dirFiles_->scrollTo(folder);
     treeFollowsFolder_ = true;
+    bringFolderIntoView();
+}
+
+void ExplorerPane::bringFolderIntoView() {
+    dirFiles_->scrollTo(folderModel_->index(directory_));
+    showFolderName();
+}
+
+// The tree scrolls sideways so that the open folder's name shows whole, and as much of its
+// parents' names beside it as the width allows; a name wider than the tree shows from its
+// start.
+void ExplorerPane::showFolderName() {
+    const QModelIndex folder = folderModel_->index(directory_);
+    const QRect cell = dirFiles_->visualRect(folder);
+    if (!cell.isValid())
+        return;
+    QScrollBar *sideways = dirFiles_->horizontalScrollBar();
+    const int start = cell.left() + sideways->value() - dirFiles_->indentation(); // its arrow
+    const int end = cell.left() + sideways->value() + dirFiles_->sizeHintForIndex(folder).width();
+    sideways->setValue(std::min(start, std::max(0, end - dirFiles_->viewport()->width())));
 }
 
 void ExplorerPane::followFolderInTree() {
@@ -294,6 +329,7 @@ void ExplorerPane::onFolderChosen(const QModelIndex &current) {
         return;
     directory_ = path;
     dirFiles_->expand(current);
+    showFolderName();
     selectDriveOfFolder();
     listFolder();
 }
@@ -444,7 +480,37 @@ void ExplorerPane::setWidthTwips(int twips) {
 
 bool ExplorerPane::inGrabStrip(int xPixels) const {
     const int x = PixelsToTwips(xPixels);
-    return widthTwips_ - kGrabStrip < x && x < widthTwips_;
+    return widthTwips_ - kGrabStrip <= x && x < widthTwips_;
+}
+
+QRect ExplorerPane::grabStripRect() const {
+    int left = width();
+    while (left > 0 && inGrabStrip(left - 1))
+        --left;
+    return QRect(left, 0, width() - left, height());
+}
+
+// The strip is drawn as the handle of a splitter: a shade of its own between a light line
+// where it begins and a dark one where the pane ends, with a column of grip dots halfway
+// down.
+void ExplorerPane::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    const QRect strip = grabStripRect();
+    painter.fillRect(strip, palette().color(QPalette::Button).darker(106));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(strip.topLeft(), strip.bottomLeft());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(strip.topRight(), strip.bottomRight());
+    const int dots = 9;
+    const int step = 4;
+    const int x = strip.center().x();
+    const int top = strip.center().y() - dots * step / 2;
+    for (int dot = 0; dot < dots; ++dot) {
+        const int y = top + dot * step;
+        painter.fillRect(x, y, 2, 2, palette().color(QPalette::Dark));
+        painter.fillRect(x + 1, y + 1, 1, 1, palette().color(QPalette::Light));
+    }
 }
 
 void ExplorerPane::mousePressEvent(QMouseEvent *event) {
@@ -456,7 +522,7 @@ void ExplorerPane::mousePressEvent(QMouseEvent *event) {
 void ExplorerPane::mouseMoveEvent(QMouseEvent *event) {
     const int x = qRound(event->position().x());
     if (splitterDragging_) {
-        setWidthTwips(PixelsToTwips(x) + kGrabStrip);
+        setWidthTwips(PixelsToTwips(x) + kEdgeBeyondPointer);
         if (!splitterDragging_)
             setCursor(Qt::ArrowCursor); // held at a limit: the drag is over
         return;
@@ -487,7 +553,7 @@ void ExplorerPane::showEvent(QShowEvent *event) {
     }
     setWidthTwips(widthTwips_);
     // A tree that was not shown could not scroll: the folder comes into view now.
-    QTimer::singleShot(0, this, [this] { dirFiles_->scrollTo(dirFiles_->currentIndex()); });
+    QTimer::singleShot(0, this, [this] { bringFolderIntoView(); });
 }
 
 // ---- The file list's mouse ------------------------------------------------------------
@@ -496,7 +562,8 @@ bool ExplorerPane::eventFilter(QObject *watched, QEvent *event) {
     if (watched == watchedWindow_ && event->type() == QEvent::Resize)
         setWidthTwips(widthTwips_);
     else if ((watched == dirFiles_->viewport() || watched == dirFiles_ ||
-              watched == dirFiles_->verticalScrollBar()) &&
+              watched == dirFiles_->verticalScrollBar() ||
+              watched == dirFiles_->horizontalScrollBar()) &&
              (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel ||
               event->type() == QEvent::KeyPress))
         treeFollowsFolder_ = false;

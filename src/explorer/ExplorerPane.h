@@ -75,7 +75,8 @@ public:
     QMenu *showFileMenu(const QPoint &globalPos);
 
     // The pane's width in twips, and setting it within its limits: at least 1000, at most
-    // the frame's width less 1000. A width held at a limit ends an edge drag.
+    // the frame's width less 1000. A width held at a limit ends an edge drag. The edge is
+    // dragged by the strip right of the lists, which is drawn as a splitter's handle.
     int widthTwips() const { return widthTwips_; }
     void setWidthTwips(int twips);
     bool splitterDragging() const { return splitterDragging_; }
@@ -102,6 +103,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -114,6 +116,8 @@ private:
     void showFolderInTree();
     void hideOtherMounts(const QModelIndex &parent);
     void followFolderInTree();
+    void bringFolderIntoView();
+    void showFolderName();
     void onFolderChosen(const QModelIndex &current);
     void onFilesLoaded(const QString &path);
     void listFolder();
@@ -121,6 +125,7 @@ private:
     void selectDriveOfFolder();
     void loadDrives();
     bool inGrabStrip(int xPixels) const;
+    QRect grabStripRect() const;
     int frameWidthTwips() const;
     void startFileDrag();
     bool filterFileListEvent(QEvent *event);

@@ -1,12 +1,16 @@
 #include "explorer/FileAssociations.h"
 
 #include "core/RunnableFiles.h"
+#include "platform/EventGuard.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QProcess>
 #include <QStandardPaths>
+#include <chrono>
+#include <future>
 
 namespace tarvane {
 
@@ -14,32 +18,51 @@ namespace {
 
 FileAssociations *g_associations = nullptr;
 
-// Whether xdg-mime names a default application for the type or one of its ancestors;
-// true when there is no xdg-mime to ask (the desktop then decides alone).
-bool HasDefaultApplication(const QMimeType &type) {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return true;
-    QStringList names{type.name()};
-    names += type.allAncestors();
-    for (const QString &name : names) {
-        QProcess query;
-        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), name});
-        if (!query.waitForFinished(3000)) {
-            query.kill();
-            query.waitForFinished(1000);
-            return true;
-        }
-        if (!query.readAllStandardOutput().trimmed().isEmpty())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool RunsWhenOpened(const QMimeType &type) {
     return IsRunnableType(QStringList{type.name()} + type.aliases() + type.allAncestors());
+}
+
+std::optional<QString> QueryXdgMimeDefault(const QString &mimeType) {
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return std::nullopt;
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+DesktopAssociations::DesktopAssociations(DefaultApplicationQuery query)
+    : query_(std::move(query)) {}
+
+// Whether the query names a default application for the type or one of its ancestors;
+// true when it cannot be asked (the desktop then decides alone).
+bool DesktopAssociations::HasDefaultApplication(const QMimeType &type) {
+    const auto known = known_.constFind(type.name());
+    if (known != known_.cend())
+        return *known;
+    QStringList names{type.name()};
+    names += type.allAncestors();
+    const BusyScope busy; // the events run below must not close a window or the frame
+    std::future<bool> asking = std::async(std::launch::async, [query = query_, names] {
+        for (const QString &name : names) {
+            const std::optional<QString> application = query(name);
+            if (!application || !application->isEmpty())
+                return true;
+        }
+        return false;
+    });
+    while (asking.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool found = asking.get();
+    known_.insert(type.name(), found);
+    return found;
 }
 
 bool DesktopAssociations::HasApplicationFor(const QString &path) {

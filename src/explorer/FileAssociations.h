@@ -7,7 +7,10 @@
 
 #include "platform/ScopedService.h"
 
+#include <QHash>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QMimeType;
 
@@ -20,11 +23,26 @@ public:
     virtual bool HasApplicationFor(const QString &path) = 0;
 };
 
-// Asks xdg-mime for the default application of the file's type and of the types it derives
-// from; with no xdg-mime to ask, the desktop is left to decide.
+// The desktop's default application for one MIME type: its desktop entry's name, "" for
+// none; nullopt when it could not be asked (no xdg-mime, or no answer in time).
+using DefaultApplicationQuery = std::function<std::optional<QString>(const QString &mimeType)>;
+// Runs `xdg-mime query default <type>`, waiting at most three seconds.
+std::optional<QString> QueryXdgMimeDefault(const QString &mimeType);
+
+// Asks the query for the default application of the file's type and of the types it derives
+// from; when it cannot be asked, the desktop is left to decide. Each type is asked about
+// once a run, on a thread of its own: meanwhile the window goes on painting (user input
+// waits), and the answer is kept for the next file of that type.
 class DesktopAssociations : public FileAssociations {
 public:
+    explicit DesktopAssociations(DefaultApplicationQuery query = QueryXdgMimeDefault);
     bool HasApplicationFor(const QString &path) override;
+
+private:
+    bool HasDefaultApplication(const QMimeType &type);
+
+    DefaultApplicationQuery query_;
+    QHash<QString, bool> known_; // by type name
 };
 
 // Whether opening a file of this type would run it.

@@ -46,14 +46,18 @@ void ShellOpenFile(const QString &path) {
     case RunRisk::None:
         break;
     }
-    if (Associations().HasApplicationFor(path)) {
-        Programs().OpenWithDefaultApplication(path); // a failure here passes without a word
+    if (!Associations().HasApplicationFor(path)) {
+        // "extention" is the message's own spelling.
+        ShowCouldNotOpen(path, QStringLiteral("No application is associated with the file "
+                                              "extention .") +
+                                   GetExtension(path).toUpper());
         return;
     }
-    // "extention" is the message's own spelling.
-    ShowCouldNotOpen(path, QStringLiteral("No application is associated with the file "
-                                          "extention .") +
-                               GetExtension(path).toUpper());
+    // The desktop could not be asked at all: nothing that opens files (xdg-open) is there.
+    // What the application itself makes of the file passes without a word.
+    if (!Programs().OpenWithDefaultApplication(path))
+        ShowCouldNotOpen(path, QStringLiteral("No program that opens files with the desktop's "
+                                              "application (xdg-open) is installed."));
 }
 
 bool CreateFolderPrompt(const QString &directory) {

@@ -15,7 +15,7 @@ public:
     // from the editor; false when it could not be started (missing, not executable).
     virtual bool StartDetached(const QString &program, const QStringList &arguments) = 0;
     // Opens a file with the desktop's default application for its type (xdg-open);
-    // false when the desktop could not be asked.
+    // false when the desktop could not be asked: no program that opens files is installed.
     virtual bool OpenWithDefaultApplication(const QString &path) = 0;
 };
 

@@ -238,6 +238,13 @@ TEST_F(FileBytesTest, AFailedReadTellsWhy) {
     }
     const QString dangling = dir.filePath("dangling.html");
     ASSERT_TRUE(QFile::link(dir.filePath("nowhere.html"), dangling));
+    // A link to itself, and two that lead to each other.
+    const QString itself = dir.filePath("itself.html");
+    ASSERT_TRUE(QFile::link(itself, itself));
+    const QString there = dir.filePath("there.html");
+    const QString back = dir.filePath("back.html");
+    ASSERT_TRUE(QFile::link(back, there));
+    ASSERT_TRUE(QFile::link(there, back));
     const struct {
         const char *name;
         QString path;
@@ -246,6 +253,9 @@ TEST_F(FileBytesTest, AFailedReadTellsWhy) {
         {"ARegularFile", path, ReadFailure::None},
         {"Missing", dir.filePath("missing.html"), ReadFailure::Missing},
         {"LinkToNothing", dangling, ReadFailure::Missing},
+        {"LinkToItself", itself, ReadFailure::LinkLoop},
+        {"LinksToEachOther", there, ReadFailure::LinkLoop},
+        {"InsideALoopingFolder", itself + "/page.html", ReadFailure::LinkLoop},
         {"Folder", dir.path(), ReadFailure::Folder},
         {"Pipe", fifo, ReadFailure::NotRegularFile},
         {"Device", QStringLiteral("/dev/null"), ReadFailure::NotRegularFile},

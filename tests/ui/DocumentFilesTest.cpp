@@ -166,6 +166,8 @@ TEST_F(DocumentFiles, UnreadableFilesGiveTheOpenErrorAndChangeNoWindow) {
     QDir(dir.path()).mkdir("folder");
     const QString locked = MakeFile("locked.html", "<p>secret</p>");
     QFile::setPermissions(locked, QFile::WriteOwner);
+    const QString loop = TempPath("loop.html");
+    ASSERT_TRUE(QFile::link(loop, loop));
     // Only an empty file gets the old message; the others name the file and the cause.
     auto named = [](const QString &path, const QString &cause) {
         return "An error occurred while attempting to open the file\r\n[" + path + "].\r\n\r\n" +
@@ -183,6 +185,8 @@ TEST_F(DocumentFiles, UnreadableFilesGiveTheOpenErrorAndChangeNoWindow) {
         {"VanishedFile", TempPath("gone.html"), "The file does not exist."},
         {"Device", "/dev/null", "It is not a file but a device, a pipe or a socket."},
         {"NoReadPermission", locked, "You do not have permission to read it."},
+        {"LinkThatLoops", loop,
+         "It is a symbolic link that leads round in a loop and never reaches a file."},
     };
     for (const bool untitledIsEmpty : {true, false}) {
         DocumentWindow *window = NewDocument();
@@ -986,6 +990,22 @@ TEST_F(DocumentFiles, AnyNameOpensFromTheCommandLineSavesAndComesBackFromTheRece
         EXPECT_EQ(messages.calls[0].title, "File already open");
         messages.Clear();
     }
+}
+
+TEST_F(DocumentFiles, ACommandLineLinkThatLoopsGivesTheOpenErrorNotANewDocument) {
+    StartFrame();
+    const QString loop = TempPath("loop.html");
+    ASSERT_TRUE(QFile::link(loop, loop));
+
+    EXPECT_EQ(OpenCommandLineFiles({loop}), 0);
+
+    EXPECT_TRUE(Captions().isEmpty());
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].title, "Error Opening File");
+    EXPECT_TRUE(messages.calls[0].text.endsWith(
+        "It is a symbolic link that leads round in a loop and never reaches a file."))
+        << messages.calls[0].text.toStdString();
+    EXPECT_TRUE(messages.calls[0].text.contains("[" + loop + "]"));
 }
 
 TEST_F(DocumentFiles, ACommandLineFileThatDoesNotExistIsWrittenThereOnTheFirstSave) {

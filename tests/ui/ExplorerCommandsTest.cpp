@@ -20,6 +20,9 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QMutex>
+#include <QSemaphore>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <unistd.h>
@@ -81,12 +84,32 @@ TEST_F(ExplorerCommandsTest, OpenOfATypeWithoutApplicationSaysSo) {
                   "extention .XYZ");
     EXPECT_EQ(messages.calls[0].title, "Couldn't open file.");
     EXPECT_EQ(messages.calls[0].icon, MsgIcon::Critical);
+}
 
-    // Any other failure passes without a word.
-    messages.Clear();
-    programs.openResults.enqueue(false);
-    Choose(ShowMenu(), "mnuToolBoxView");
-    EXPECT_TRUE(messages.calls.isEmpty());
+TEST_F(ExplorerCommandsTest, OpenWithNoDesktopOpenerInstalledSaysSo) {
+    StartFrame();
+    ShowSite(0);
+    for (const bool selected : {true, false}) {
+        SCOPED_TRACE(selected ? "AFile" : "TheFolder");
+        messages.Clear();
+        programs.opened.clear();
+        if (selected)
+            Select("index.htm");
+        else
+            pane().filFiles()->selectionModel()->clear();
+        const QString path = selected ? SitePath("index.htm") : site + "/";
+        programs.openResults.enqueue(false); // no xdg-open, nor anything like it
+        Choose(ShowMenu(), "mnuToolBoxView");
+        EXPECT_EQ(programs.opened, QStringList{path});
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].text,
+                  "Could not open the file [" + path +
+                      "]\r\n\r\nProbable cause: No program that opens files with the "
+                      "desktop's application (xdg-open) is installed.");
+        EXPECT_EQ(messages.calls[0].title, "Couldn't open file.");
+        EXPECT_EQ(messages.calls[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(messages.calls[0].buttons, MsgButtons::Ok);
+    }
 }
 
 TEST_F(ExplorerCommandsTest, FilesThatWouldRunAreNeverHandedOn) {
@@ -180,6 +203,55 @@ TEST_F(ExplorerCommandsTest, OpenRefusesFilesThatWouldRunAndSaysWhy) {
     EXPECT_TRUE(programs.opened.isEmpty());
     ASSERT_EQ(messages.calls.size(), 1);
     EXPECT_EQ(messages.calls[0].title, "Couldn't open file.");
+}
+
+TEST_F(ExplorerCommandsTest, TheDesktopIsAskedOnceAboutEachTypeAndNotOnTheWindowsThread) {
+    WriteFile(SitePath("a.html"), "<html><body>a</body></html>\n");
+    WriteFile(SitePath("b.html"), "<html><body>b</body></html>\n");
+    WriteFile(SitePath("c.txt"), "plain words\n");
+    QMutex lock;
+    QStringList asked;
+    bool offTheWindowsThread = true;
+    bool eventsRan = true;
+    QSemaphore eventRun;
+    QHash<QString, QString> defaults; // none for any type
+    DesktopAssociations desktop([&](const QString &type) -> std::optional<QString> {
+        // Waits for an event the window's thread runs meanwhile.
+        const bool ran = eventRun.tryAcquire(1, 10000);
+        const QMutexLocker locked(&lock);
+        asked << type;
+        offTheWindowsThread = offTheWindowsThread && QThread::currentThread() != qApp->thread();
+        eventsRan = eventsRan && ran;
+        return defaults.value(type, QString());
+    });
+    auto openable = [&](const char *name) {
+        QTimer::singleShot(0, [&] { eventRun.release(8); });
+        const bool answer = desktop.HasApplicationFor(SitePath(name));
+        eventRun.acquire(eventRun.available());
+        return answer;
+    };
+
+    // Nothing for HTML nor for the types it derives from (plain text among them).
+    const QStringList html =
+        QStringList{"text/html"} + QMimeDatabase().mimeTypeForName("text/html").allAncestors();
+    ASSERT_TRUE(html.contains("text/plain"));
+    EXPECT_FALSE(openable("a.html"));
+    EXPECT_EQ(asked, html);
+    // Another file of the type: the answer is known.
+    EXPECT_FALSE(openable("b.html"));
+    EXPECT_EQ(asked, html);
+    // Another type is asked about once.
+    defaults["text/plain"] = QString("org.gnome.TextEditor.desktop");
+    EXPECT_TRUE(openable("c.txt"));
+    EXPECT_TRUE(openable("c.txt"));
+    EXPECT_EQ(asked, html + QStringList{"text/plain"});
+    EXPECT_TRUE(offTheWindowsThread);
+    EXPECT_TRUE(eventsRan);
+
+    // A desktop that cannot be asked decides alone.
+    DesktopAssociations unanswered(
+        [](const QString &) -> std::optional<QString> { return std::nullopt; });
+    EXPECT_TRUE(unanswered.HasApplicationFor(SitePath("a.html")));
 }
 
 // ---- Edit -----------------------------------------------------------------------------

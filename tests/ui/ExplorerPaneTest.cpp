@@ -48,6 +48,21 @@ QStringList RecentFiles() {
     return paths;
 }
 
+void Mouse(QWidget *widget, QEvent::Type type, int x, Qt::MouseButtons buttons) {
+    const QPointF at(x, 10);
+    QMouseEvent event(type, at, widget->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Whether a folder's name shows whole in the visible part of the tree.
+bool NameInView(QTreeView *tree, const QModelIndex &folder) {
+    const QRect cell = tree->visualRect(folder);
+    const QRect name(cell.topLeft(), QSize(tree->sizeHintForIndex(folder).width(), cell.height()));
+    return cell.isValid() && tree->viewport()->rect().contains(name);
+}
+
 TEST_F(ExplorerPaneTest, StartsWithTheFourSortedTypesAndInternetDocuments) {
     StartFrame();
     QComboBox *types = pane().cboFileType();
@@ -163,10 +178,7 @@ TEST_F(ExplorerPaneTest, TheFolderTreeFollowsTheFolderAndChoosesIt) {
     EXPECT_EQ(model->filePath(tree->currentIndex()), site);
     EXPECT_TRUE(tree->isExpanded(tree->currentIndex()));
     // Once the folders on the way have come in, the folder is in view.
-    EXPECT_TRUE(WaitUntil([&] {
-        const QRect shown = tree->visualRect(tree->currentIndex());
-        return shown.isValid() && tree->viewport()->rect().contains(shown);
-    }));
+    EXPECT_TRUE(WaitUntil([&] { return NameInView(tree, tree->currentIndex()); }));
     // Once the user scrolls the tree, folders coming in leave it where it was put.
     QWheelEvent wheel(QPointF(5, 5), tree->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -184,6 +196,63 @@ TEST_F(ExplorerPaneTest, TheFolderTreeFollowsTheFolderAndChoosesIt) {
     EXPECT_EQ(pane().directoryPath(), SitePath("pics/small"));
     EXPECT_EQ(Listed(1), QStringList{"dot.gif"});
     EXPECT_EQ(pane().drvFiles()->currentText(), "/");
+}
+
+TEST_F(ExplorerPaneTest, DeepFoldersShowTheirWholeNamesAndTheOpenOneIsInView) {
+    StartFrame();
+    QString deep = site;
+    QStringList path{site};
+    for (int level = 1; level <= 8; ++level) {
+        deep += QString("/level %1 folder").arg(level);
+        path << deep;
+    }
+    ASSERT_TRUE(QDir().mkpath(deep));
+    for (const int paneTwips : {2565, 1000}) {
+        SCOPED_TRACE(paneTwips);
+        pane().setWidthTwips(paneTwips);
+        ASSERT_TRUE(pane().setDirectoryPath(deep));
+        QTreeView *tree = pane().dirFiles();
+        auto *model = static_cast<QFileSystemModel *>(tree->model());
+        // The open folder's name shows once the tree has settled: whole, or from its start
+        // when it is wider than the tree.
+        const QModelIndex open = model->index(deep);
+        EXPECT_TRUE(WaitUntil([&] {
+            const bool wide = tree->sizeHintForIndex(open).width() > tree->viewport()->width();
+            const QRect cell = tree->visualRect(open);
+            return wide ? cell.left() >= 0 && cell.left() <= tree->indentation()
+                        : NameInView(tree, open);
+        })) << tree->visualRect(open).left()
+            << " of " << tree->viewport()->width();
+        // No name is cut: each has the room it needs, and the tree scrolls sideways to it.
+        for (const QString &folder : path) {
+            const QModelIndex index = model->index(folder);
+            EXPECT_GE(tree->visualRect(index).width(), tree->sizeHintForIndex(index).width())
+                << folder.toStdString();
+        }
+        EXPECT_EQ(tree->textElideMode(), Qt::ElideNone);
+        QScrollBar *sideways = tree->horizontalScrollBar();
+        EXPECT_GT(sideways->maximum(), 0);
+        // Scrolling sideways brings the start of every parent's name into view.
+        for (const QString &folder : path) {
+            const QModelIndex index = model->index(folder);
+            sideways->setValue(sideways->value() + tree->visualRect(index).left());
+            const int left = tree->visualRect(index).left();
+            EXPECT_GE(left, 0) << folder.toStdString();
+            EXPECT_LT(left, tree->viewport()->width()) << folder.toStdString();
+        }
+        // Once the user takes the scroll bar, a wider tree leaves it where it was put.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2),
+                          sideways->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(sideways, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                            sideways->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(sideways, &release);
+        sideways->setValue(0);
+        sideways->setMaximum(sideways->maximum() + 10);
+        EXPECT_EQ(sideways->value(), 0);
+    }
 }
 
 TEST_F(ExplorerPaneTest, TheTreeOfADriveShowsNothingBesideItsRoot) {
@@ -399,12 +468,32 @@ TEST_F(ExplorerPaneTest, NoDragStartsWithoutASelectedFile) {
 
 // ---- The edge and the layout ----------------------------------------------------------
 
-void Mouse(QWidget *widget, QEvent::Type type, int x, Qt::MouseButtons buttons) {
-    const QPointF at(x, 10);
-    QMouseEvent event(type, at, widget->mapToGlobal(at),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+TEST_F(ExplorerPaneTest, TheEdgeIsDrawnAndTakenInTheWholeMarginRightOfTheLists) {
+    StartFrame();
+    ExplorerPane &p = pane();
+    const int listsEnd = p.dirFiles()->geometry().right();
+    const int strip = p.width() - 1 - listsEnd;
+    ASSERT_GE(strip, TwipsToPixels(105) - 1);
+    // Every pixel between the lists and the edge takes the drag.
+    for (int x = listsEnd + 1; x < p.width(); ++x) {
+        Mouse(&p, QEvent::MouseMove, x, Qt::NoButton);
+        EXPECT_EQ(p.cursor().shape(), Qt::SizeHorCursor) << x;
+    }
+    Mouse(&p, QEvent::MouseMove, 2, Qt::NoButton);
+    EXPECT_EQ(p.cursor().shape(), Qt::ArrowCursor);
+    Mouse(&p, QEvent::MouseButtonPress, listsEnd + 1, Qt::LeftButton);
+    EXPECT_TRUE(p.splitterDragging());
+    Mouse(&p, QEvent::MouseButtonRelease, listsEnd + 1, Qt::NoButton);
+
+    // The strip is drawn: it does not look like the rest of the pane's background.
+    const QImage shot = p.grab().toImage();
+    const QRgb background = shot.pixel(2, p.height() / 2);
+    int marked = 0;
+    for (int x = listsEnd + 1; x < p.width(); ++x) {
+        for (int y = 0; y < p.height(); ++y)
+            marked += shot.pixel(x, y) != background;
+    }
+    EXPECT_GE(marked, p.height()) << "the edge is not drawn";
 }
 
 TEST_F(ExplorerPaneTest, TheRightEdgeDragsBetweenItsLimits) {

@@ -1,14 +1,17 @@
 // The status bar's key panels show the real state of Caps Lock, insert/overwrite and Num
-// Lock (dimmed when off), and the date panel follows the calendar.
+// Lock (dimmed when off), the date panel follows the calendar, and the document panel shows
+// the active document's caret, character set, line ends and unsaved changes.
 
 #include "FrameFixture.h"
 
+#include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 #include "platform/ScriptedClock.h"
 
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -98,6 +101,63 @@ TEST_F(StatusBar, InsPanelShowsTheActiveWindowsMode) {
     window->closeConfirmed();
     QApplication::processEvents();
     EXPECT_EQ(Lit(), "INS"); // no document: inserting, as a new one will
+}
+
+// The document panel's text once the events at hand are done; "" while it is hidden.
+QString DocumentPanel(MainFrame &frame) {
+    QApplication::processEvents();
+    return frame.documentPanel()->isVisible() ? frame.documentPanel()->text() : QString();
+}
+
+TEST_F(StatusBar, TheDocumentPanelShowsCaretCharacterSetLineEndsAndChanges) {
+    // Between the caption and "CAPS"; the five panels keep their texts.
+    EXPECT_LT(frame->statusPanel(0)->x(), frame->documentPanel()->x());
+    EXPECT_LT(frame->documentPanel()->x(), frame->statusPanel(1)->x());
+    EXPECT_EQ(frame->statusPanel(1)->text(), "CAPS");
+    EXPECT_EQ(DocumentPanel(*frame), "Ln 1, Col 1   UTF-8   LF");
+
+    const QString path = TempPath("cafe.html");
+    const QByteArray bytes("<p>caf\xE9</p>\r\n<p>na\xEFve \x80</p>\r\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ASSERT_EQ(LoadDocument(path), window); // into the empty untitled window
+    box->setFocus();
+    EXPECT_EQ(DocumentPanel(*frame), "Ln 1, Col 1   Windows-1252   CR LF");
+
+    const struct {
+        const char *name;
+        Qt::Key key;
+        const char *panel;
+    } moves[] = {
+        {"Down", Qt::Key_Down, "Ln 2, Col 1"},   {"End", Qt::Key_End, "Ln 2, Col 15"},
+        {"Right", Qt::Key_Right, "Ln 3, Col 1"}, {"Up", Qt::Key_Up, "Ln 2, Col 1"},
+        {"Right", Qt::Key_Right, "Ln 2, Col 2"},
+    };
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.name);
+        QTest::keyClick(box, move.key);
+        EXPECT_EQ(DocumentPanel(*frame), QString(move.panel) + "   Windows-1252   CR LF");
+    }
+    // A character typed: the caret moves on and the document has unsaved changes.
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(DocumentPanel(*frame), "Ln 2, Col 3   Windows-1252   CR LF   Modified");
+    // Saved: the mark goes; the file keeps its character set and line ends.
+    frame->editToolClicked("Save");
+    EXPECT_EQ(DocumentPanel(*frame), "Ln 2, Col 3   Windows-1252   CR LF");
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "<p>caf\xE9</p>\r\n<xp>na\xEFve \x80</p>\r\n");
+
+    // Another window shows its own; with none open the panel goes.
+    DocumentWindow *other = NewDocument();
+    EXPECT_EQ(DocumentPanel(*frame), "Ln 1, Col 1   UTF-8   LF");
+    other->closeConfirmed();
+    EXPECT_EQ(DocumentPanel(*frame), "Ln 2, Col 3   Windows-1252   CR LF");
+    window->closeConfirmed();
+    EXPECT_EQ(DocumentPanel(*frame), "");
 }
 
 using StatusBarDate = FrameTest;
