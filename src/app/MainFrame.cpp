@@ -439,7 +439,7 @@ QAction *MainFrame::toolButton(const QString &key) const {
     return nullptr;
 }
 
-void MainFrame::updateToolbarState() {
+void MainFrame::refreshToolbarButtons() {
     Commands().updateEnabled(toolEdit_->actions() + toolHtml_->actions());
 }
 

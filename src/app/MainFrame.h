@@ -67,15 +67,13 @@ public:
     void activateDocument(DocumentWindow *window) override;
     void arrangeWindows(int index) override;
     void refreshMenuBar() override;
-    void updateToolbarState() override;
+    void refreshToolbarButtons() override;
     void setBarVisible(FrameBar bar, bool visible) override;
     void showProgress(const QString &label) override;
     void setProgress(int thousandths) override;
     void hideProgress() override;
     void showStatusText(const QString &text) override;
     void requestExit() override { close(); }
-
-    void UpdateToolbarState() { updateToolbarState(); }
 
     // The Edit toolbar's and the QuickTag toolbar's clicks, by button key.
     void editToolClicked(const QString &key);

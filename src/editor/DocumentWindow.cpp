@@ -68,9 +68,12 @@ void DocumentWindow::setDirty(bool dirty) {
 }
 
 void DocumentWindow::setCaption(const QString &caption) {
-    setWindowTitle(caption);
+    caption_ = caption;
+    // A title's "[*]" is Qt's place for the modified mark; "[*][*]" shows one "[*]".
+    const QString title = QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
     if (QMdiSubWindow *sub = subWindow())
-        sub->setWindowTitle(caption);
+        sub->setWindowTitle(title);
 }
 
 bool DocumentWindow::HasFile() const {

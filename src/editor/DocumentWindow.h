@@ -26,7 +26,7 @@ public:
     // Marks the text as changed since it was read or saved, or not (state().Dirty).
     void setDirty(bool dirty);
 
-    QString caption() const { return windowTitle(); }
+    QString caption() const { return caption_; }
     void setCaption(const QString &caption);
     // Whether the document has a file: its caption does not begin with "UNTITLED".
     bool HasFile() const;
@@ -69,6 +69,7 @@ private:
 
     RichTextBox *txtHtml_;
     int slot_;
+    QString caption_;
     bool closing_ = false;
     BuiltMenus menus_;
 };

@@ -90,7 +90,7 @@ void ApplyScreenFont(RichTextBox *box) {
 
 void UpdateToolbarState() {
     if (EditorFrame *frame = CurrentFrame())
-        frame->updateToolbarState();
+        frame->refreshToolbarButtons();
 }
 
 } // namespace tarvane

@@ -6,6 +6,7 @@
 #include "browse/BrowserPreview.h"
 #include "browse/PreferencesDialog.h"
 #include "core/BrowserEntry.h"
+#include "editor/Documents.h"
 #include "editor/RecentFiles.h"
 #include "platform/DdeConversation.h"
 #include "platform/EventGuard.h"
@@ -213,10 +214,10 @@ TEST_F(BrowserPreview, AChosenKeyThatIsEmptyOffersThePreferences) {
 TEST_F(BrowserPreview, TheToolbarButtonNeedsAnOpenDocument) {
     WriteStartedBrowsers(1);
     StartFrame();
-    frame->UpdateToolbarState();
+    UpdateToolbarState();
     EXPECT_FALSE(frame->toolButton("Preview")->isEnabled());
     OpenDocument("page.html");
-    frame->UpdateToolbarState();
+    UpdateToolbarState();
     EXPECT_TRUE(frame->toolButton("Preview")->isEnabled());
     EXPECT_EQ(frame->toolButton("Preview")->toolTip(), "Preview Current Document");
 }

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QWindow>
 #include <signal.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -798,6 +799,26 @@ TEST_F(DocumentFiles, ARecentEntryOpensItsFileAndMovesItToTheTop) {
         EXPECT_TRUE(messages.calls.isEmpty());
         CloseFrame();
     }
+}
+
+// "[*]" in a title is where Qt puts its modified mark: a file's name holding it must still
+// show whole in the frame's title while its window is maximised.
+TEST_F(DocumentFiles, ANameHoldingTheTitlesMarkPlaceShowsWhole) {
+    MainFrame &f = StartFrame();
+    const QString path = MakeFile("draft[*] [*][*].html", "<p>x</p>");
+    dialogs.openResults.enqueue(path);
+    OpenWithDialog();
+    DocumentWindow *window = ActiveDocument();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->caption(), path);
+    EXPECT_EQ(window->filePath(), path);
+    window->subWindow()->setWindowModified(true);
+    window->subWindow()->showMaximized();
+    QApplication::processEvents();
+    // The title the window system is given, "[*]" marks worked out.
+    ASSERT_NE(f.windowHandle(), nullptr);
+    EXPECT_TRUE(f.windowHandle()->title().contains("[" + path + "]"))
+        << f.windowHandle()->title().toStdString();
 }
 
 TEST_F(DocumentFiles, AnAmpersandInAFileNameIsShownAndOpenedAsItIs) {
