@@ -2,6 +2,8 @@
 // What the page and frame wizards share: the title, description and keywords of the page
 // they make.
 
+#include "platform/FormTable.h"
+
 #include <QString>
 
 class QGroupBox;
@@ -9,12 +11,16 @@ class QLineEdit;
 
 namespace tarvane {
 
+// The rows of the three fields ("txtTitle", "txtDescription", "txtKeywords"), each beside its
+// label, in the frame named in; the title's label is titleCaption.
+FormTable PageFieldRows(const QString &in, const QString &titleCaption);
+
 struct PageFields {
     QLineEdit *title = nullptr;       // "txtTitle"
     QLineEdit *description = nullptr; // "txtDescription"
     QLineEdit *keywords = nullptr;    // "txtKeywords"
 };
-// Lays the three fields out in box, the title's field captioned titleCaption.
+// Makes the three fields in box, the title's field captioned titleCaption.
 PageFields AddPageFields(QGroupBox *box, const QString &titleCaption);
 
 } // namespace tarvane
