@@ -59,6 +59,8 @@ QWidget *MakeControl(const FormRow &row, QWidget *parent) {
         picture->setFrameShape(QFrame::Box);
         return picture;
     }
+    case FormKind::Custom:
+        return row.make ? row.make(parent) : nullptr;
     default:
         return nullptr;
     }

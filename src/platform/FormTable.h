@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace tarvane {
@@ -25,6 +26,7 @@ enum class FormKind {
     ListBox,       // QListWidget; caption holds its items, one a line
     ScrollBar,     // horizontal QScrollBar
     Picture,       // QLabel with a border, a drawing area; rows may sit in it
+    Custom,        // a widget of the dialog's own, made by the row's make
     // Layouts, for the dialogs that are laid out rather than placed: they hold rows but are
     // no control. One sitting in a widget (the form, a frame, a picture) is that widget's
     // layout.
@@ -64,6 +66,7 @@ struct FormRow {
     FormPlace place;    // where it goes in `in`
     QString in = {};    // the frame, picture or layout it sits in; empty for the form itself
     QString buddy = {}; // a label's control: the focus goes there on the label's key
+    std::function<QWidget *(QWidget *parent)> make = {}; // for Custom
 };
 
 using FormTable = std::vector<FormRow>;

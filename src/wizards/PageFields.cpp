@@ -1,8 +1,5 @@
 #include "wizards/PageFields.h"
 
-#include <QGroupBox>
-#include <QLineEdit>
-
 namespace tarvane {
 
 FormTable PageFieldRows(const QString &in, const QString &titleCaption) {
@@ -15,13 +12,6 @@ FormTable PageFieldRows(const QString &in, const QString &titleCaption) {
         {FormKind::Label, {}, "Keywords:", InOrder(), "layPageFields", "txtKeywords"},
         {FormKind::TextBox, "txtKeywords", {}, InOrder(), "layPageFields"},
     };
-}
-
-PageFields AddPageFields(QGroupBox *box, const QString &titleCaption) {
-    Form form;
-    form.build(box, PageFieldRows({}, titleCaption));
-    return {form.get<QLineEdit>("txtTitle"), form.get<QLineEdit>("txtDescription"),
-            form.get<QLineEdit>("txtKeywords")};
 }
 
 } // namespace tarvane

@@ -6,21 +6,10 @@
 
 #include <QString>
 
-class QGroupBox;
-class QLineEdit;
-
 namespace tarvane {
 
 // The rows of the three fields ("txtTitle", "txtDescription", "txtKeywords"), each beside its
 // label, in the frame named in; the title's label is titleCaption.
 FormTable PageFieldRows(const QString &in, const QString &titleCaption);
-
-struct PageFields {
-    QLineEdit *title = nullptr;       // "txtTitle"
-    QLineEdit *description = nullptr; // "txtDescription"
-    QLineEdit *keywords = nullptr;    // "txtKeywords"
-};
-// Makes the three fields in box, the title's field captioned titleCaption.
-PageFields AddPageFields(QGroupBox *box, const QString &titleCaption);
 
 } // namespace tarvane

@@ -35,6 +35,13 @@ const FormTable kPlaced = {
     {FormKind::ListBox, "lstItems", "a\nb\nc", InTwips(105, 2200, 1500, 900)},
     {FormKind::ScrollBar, "hsbSize", "", InTwips(1700, 2200, 1500, 255)},
     {FormKind::Picture, "picSample", "", InTwips(1700, 2500, 600, 600)},
+    {FormKind::Custom,
+     "fraLine",
+     "",
+     InTwips(2400, 2500, 900, 30),
+     {},
+     {},
+     [](QWidget *parent) { return new QFrame(parent); }},
     {FormKind::CommandButton, "cmdOk", "&Ok", InTwips(1200, 3300, 1000, 330)},
     {FormKind::CommandButton, "cmdCancel", "&Cancel", InTwips(2300, 3300, 1000, 330)},
 };
@@ -77,6 +84,7 @@ TEST(FormBuilder, MakesEveryRowWithItsNameKindAndCaption) {
     EXPECT_EQ(Named<QListWidget>(dialog, "lstItems")->count(), 3);
     EXPECT_EQ(Named<QScrollBar>(dialog, "hsbSize")->orientation(), Qt::Horizontal);
     EXPECT_EQ(Named<QLabel>(dialog, "picSample")->frameShape(), QFrame::Box);
+    EXPECT_EQ(Named<QFrame>(dialog, "fraLine")->metaObject(), &QFrame::staticMetaObject);
     QPushButton *ok = Named<QPushButton>(dialog, "cmdOk");
     EXPECT_EQ(ok->text(), "&Ok");
     EXPECT_FALSE(ok->autoDefault());
@@ -100,6 +108,7 @@ TEST(FormBuilder, PlacesRowsByTheirTwipsInTheirFrames) {
     EXPECT_EQ(form.get<QWidget>("optTwo")->parentWidget(), frame);
     EXPECT_EQ(form.get<QWidget>("optTwo")->geometry(), TwipsRect(120, 600, 1500, 255));
     EXPECT_EQ(form.get<QWidget>("cboSize")->parentWidget(), &dialog);
+    EXPECT_EQ(form.get<QFrame>("fraLine")->geometry(), TwipsRect(2400, 2500, 900, 30));
 
     // The option buttons of one frame exclude each other.
     form.get<QRadioButton>("optOne")->setChecked(true);
