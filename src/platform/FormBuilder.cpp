@@ -109,6 +109,8 @@ void Form::build(QWidget *owner, const FormTable &table) {
         QLayout *layout = MakeLayout(row.kind);
         QWidget *widget = layout ? nullptr : MakeControl(row, holder.widget);
         QObject *made = layout ? static_cast<QObject *>(layout) : widget;
+        if (!made) // a Custom row without its make function
+            continue;
         if (!row.name.isEmpty()) {
             made->setObjectName(row.name);
             objects_.insert(row.name, made);
