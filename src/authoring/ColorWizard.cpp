@@ -6,12 +6,9 @@
 #include "platform/ModalDialogRunner.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace tarvane {
 
@@ -26,90 +23,89 @@ QString Background(const QColor &color) {
     return QStringLiteral("background-color: %1;").arg(color.name());
 }
 
+const char *const kBars[3] = {"hsbRed", "hsbGreen", "hsbBlue"};
+
+// The palette's squares in three rows of five above the three bars, the sample and the code.
+FormTable ColorForm() {
+    FormTable form = {
+        {FormKind::Column, "layColor", {}, InOrder()},
+        {FormKind::Frame, "fraColor", "Choose a Color", InOrder(), "layColor"},
+        {FormKind::Column, "layChoose", {}, InOrder(), "fraColor"},
+        {FormKind::Grid, "layPalette", {}, InOrder(), "layChoose"},
+    };
+    for (int k = 0; k < int(kColorPalette.size()); ++k)
+        form.push_back({FormKind::CommandButton,
+                        QStringLiteral("lblColor%1").arg(k),
+                        {},
+                        InCell(k / 5, k % 5),
+                        "layPalette"});
+    form.insert(form.end(),
+                {
+                    {FormKind::Grid, "layBars", {}, InOrder(), "layChoose"},
+                    {FormKind::Label, "lblRed", "Red:", InCell(0, 0), "layBars"},
+                    {FormKind::ScrollBar, kBars[0], {}, InCell(0, 1), "layBars"},
+                    {FormKind::Label, "lblGreen", "Green:", InCell(1, 0), "layBars"},
+                    {FormKind::ScrollBar, kBars[1], {}, InCell(1, 1), "layBars"},
+                    {FormKind::Label, "lblBlue", "Blue:", InCell(2, 0), "layBars"},
+                    {FormKind::ScrollBar, kBars[2], {}, InCell(2, 1), "layBars"},
+                    {FormKind::Row, "layCode", {}, InOrder(), "layChoose"},
+                    {FormKind::Picture, "picColor", {}, InOrder(), "layCode"},
+                    {FormKind::Label, {}, "Code:", InOrder(), "layCode", "txtcode"},
+                    {FormKind::Label, "txtcode", "#000000", InOrder(), "layCode"},
+                    {FormKind::Stretch, {}, {}, InOrder(), "layCode"},
+                    {FormKind::Row, "layButtons", {}, InOrder(), "layColor"},
+                    {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
+                    {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
+                    {FormKind::CommandButton, "cmdInsert", "&Ok", InOrder(), "layButtons"},
+                    {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
+                });
+    return form;
+}
+
 } // namespace
 
 ColorWizard::ColorWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) {
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Color Code Wizard"));
     setWindowFlags(kDialogFlags);
+    form_.build(this, ColorForm());
 
-    auto *frame = new QGroupBox(QStringLiteral("Choose a Color"), this);
-    auto *palette = new QGridLayout;
-    palette->setSpacing(4);
+    form_.get<QGridLayout>("layPalette")->setSpacing(4);
     for (int k = 0; k < int(kColorPalette.size()); ++k) {
         const Rgb &rgb = kColorPalette[k];
-        auto *square = new QPushButton(frame);
-        square->setObjectName(QStringLiteral("lblColor%1").arg(k));
+        auto *square = form_.get<QPushButton>(QStringLiteral("lblColor%1").arg(k));
         square->setFixedSize(22, 22);
         square->setFlat(true);
-        square->setAutoDefault(false);
         square->setStyleSheet(Background(QColor(rgb.red, rgb.green, rgb.blue)) +
                               QStringLiteral(" border: 1px solid black;"));
         connect(square, &QPushButton::clicked, this, [this, k] { pickPaletteSquare(k); });
-        palette->addWidget(square, k / 5, k % 5);
     }
-
-    auto *bars = new QGridLayout;
-    const char *names[3] = {"hsbRed", "hsbGreen", "hsbBlue"};
-    const char *captions[3] = {"Red:", "Green:", "Blue:"};
+    const char *labels[3] = {"lblRed", "lblGreen", "lblBlue"};
     const char *colours[3] = {"red", "green", "blue"};
     for (int i = 0; i < 3; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(captions[i]), frame);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(colours[i])));
-        auto *bar = new QScrollBar(Qt::Horizontal, frame);
-        bar->setObjectName(QString::fromLatin1(names[i]));
+        form_.get<QLabel>(QString::fromLatin1(labels[i]))
+            ->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(colours[i])));
+        QScrollBar *bar = form_.get<QScrollBar>(QString::fromLatin1(kBars[i]));
         bar->setRange(0, 255);
         bar->setSingleStep(1);
         bar->setPageStep(10);
         bar->setMinimumWidth(180);
         connect(bar, &QScrollBar::valueChanged, this, [this] { showColor(); });
         hsb_[i] = bar;
-        bars->addWidget(label, i, 0);
-        bars->addWidget(bar, i, 1);
     }
-
-    picColor_ = new QLabel(frame);
-    picColor_->setObjectName(QStringLiteral("picColor"));
+    picColor_ = form_.get<QLabel>("picColor");
     picColor_->setFixedSize(64, 40);
-    picColor_->setFrameShape(QFrame::Box);
-    txtcode_ = new QLabel(QStringLiteral("#000000"), frame);
-    txtcode_->setObjectName(QStringLiteral("txtcode"));
+    txtcode_ = form_.get<QLabel>("txtcode");
     txtcode_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *codeRow = new QHBoxLayout;
-    codeRow->addWidget(picColor_);
-    codeRow->addWidget(new QLabel(QStringLiteral("Code:"), frame));
-    codeRow->addWidget(txtcode_);
-    codeRow->addStretch();
 
-    auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->addLayout(palette);
-    frameLayout->addLayout(bars);
-    frameLayout->addLayout(codeRow);
-
-    auto *cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto *cmdInsert = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
-    auto *cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp->setAutoDefault(false);
-    cmdInsert->setAutoDefault(false);
+    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
+            [] { ShowHelpTopic(QStringLiteral("Color Code Dialog Box")); });
+    connect(form_.get<QPushButton>("cmdInsert"), &QPushButton::clicked, this, &ColorWizard::accept);
+    auto *cmdCancel = form_.get<QPushButton>("cmdCancel");
+    connect(cmdCancel, &QPushButton::clicked, this, &ColorWizard::reject);
     // Cancel is the default button: Enter and Esc both cancel.
     cmdCancel->setDefault(true);
-    connect(cmdHelp, &QPushButton::clicked, this,
-            [] { ShowHelpTopic(QStringLiteral("Color Code Dialog Box")); });
-    connect(cmdInsert, &QPushButton::clicked, this, &ColorWizard::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &ColorWizard::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     showColor();
     // The colour last confirmed with Ok, while one is stored.

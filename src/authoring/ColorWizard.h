@@ -3,11 +3,12 @@
 // code. Used as the colour picker of the Insert menu, the toolbar, the page wizard and the
 // preferences.
 
+#include "platform/FormTable.h"
+
 #include <QDialog>
 #include <array>
 
 class QLabel;
-class QPushButton;
 class QScrollBar;
 
 namespace tarvane {
@@ -40,6 +41,7 @@ public:
 private:
     void showColor();
 
+    Form form_;
     std::array<QScrollBar *, 3> hsb_{};
     QLabel *picColor_;
     QLabel *txtcode_;

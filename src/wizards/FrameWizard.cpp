@@ -16,17 +16,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace tarvane {
 
@@ -132,164 +128,168 @@ void FrameLayoutPicture::paintEvent(QPaintEvent *event) {
     Q_UNUSED(x1);
 }
 
+namespace {
+
+// A layout picture in its frame, or the picture of the chosen layout's sizes.
+std::function<QWidget *(QWidget *)> LayoutPicture(int layout, bool dimensions) {
+    return [=](QWidget *parent) { return new FrameLayoutPicture(layout, dimensions, parent); };
+}
+
+QString Indexed(const char *name, int i) {
+    return QString::fromLatin1(name) + QString::number(i);
+}
+
+FormTable FrameForm() {
+    FormTable form = {
+        {FormKind::Column, "layFrames", {}, InOrder()},
+        {FormKind::Frame, "fraSpecifics", "Frame Specifics", InOrder(), "layFrames"},
+    };
+    const FormTable fields = PageFieldRows("fraSpecifics", "Page Title:");
+    form.insert(form.end(), fields.begin(), fields.end());
+    form.insert(form.end(),
+                {
+                    {FormKind::Row, "layUpper", {}, InOrder(), "layFrames"},
+                    {FormKind::Frame, "fraLayout", "Frame Layout", InOrder(), "layUpper"},
+                    {FormKind::Grid, "layLayouts", {}, InOrder(), "fraLayout"},
+                });
+    for (int i = 0; i < kFrameLayouts; ++i)
+        form.push_back({FormKind::Custom,
+                        Indexed("picFrame", i),
+                        {},
+                        InCell(i / 3, i % 3),
+                        "layLayouts",
+                        {},
+                        LayoutPicture(i + 1, false)});
+    form.insert(form.end(),
+                {
+                    // "Dimentions" is the group's own caption.
+                    {FormKind::Frame, "fraDimensions", "Dimentions (%)", InOrder(), "layUpper"},
+                    {FormKind::Grid, "layDimensions", {}, InOrder(), "fraDimensions"},
+                    {FormKind::Custom,
+                     "picDim",
+                     {},
+                     InCell(0, 0, 1, 4),
+                     "layDimensions",
+                     {},
+                     LayoutPicture(1, true)},
+                    {FormKind::Label, {}, "A", InCell(1, 0), "layDimensions", "hsbSizea"},
+                    {FormKind::ScrollBar, "hsbSizea", {}, InCell(1, 1), "layDimensions"},
+                    {FormKind::TextBox, "txtSizeA", "50", InCell(1, 2), "layDimensions"},
+                    {FormKind::Label, {}, "%", InCell(1, 3), "layDimensions"},
+                    {FormKind::Label, "lblSizeB", "B", InCell(2, 0), "layDimensions", "hsbSizeb"},
+                    {FormKind::ScrollBar, "hsbSizeb", {}, InCell(2, 1), "layDimensions"},
+                    {FormKind::TextBox, "txtSizeB", "50", InCell(2, 2), "layDimensions"},
+                    {FormKind::Label, "lblPercentB", "%", InCell(2, 3), "layDimensions"},
+                    {FormKind::Frame, "fraOptions", "Options", InOrder(), "layUpper"},
+                    {FormKind::Column, "layOptions", {}, InOrder(), "fraOptions"},
+                    {FormKind::CheckBox, "chkBorder", "Show Border", InOrder(), "layOptions"},
+                    {FormKind::CheckBox, "chkResize", "Resizable", InOrder(), "layOptions"},
+                    {FormKind::Label, {}, "Scroll Bars", InOrder(), "layOptions", "cboScroll"},
+                    {FormKind::DropDownList, "cboScroll", "Auto\nYes\nNo", InOrder(), "layOptions"},
+                    {FormKind::Row, "layFrameRow", {}, InOrder(), "layFrames"},
+                });
+    for (int i = 0; i < 3; ++i) {
+        const QString frame = Indexed("fraFrame", i), grid = Indexed("layFrame", i);
+        form.insert(
+            form.end(),
+            {
+                {FormKind::Frame, frame, QStringLiteral("Frame %1").arg(i + 1), InOrder(),
+                 "layFrameRow"},
+                {FormKind::Grid, grid, {}, InOrder(), frame},
+                {FormKind::Label, {}, "URL:", InCell(0, 0), grid, Indexed("cboURL", i)},
+                {FormKind::ComboBox, Indexed("cboURL", i), {}, InCell(0, 1, 1, 2), grid},
+                {FormKind::CommandButton, Indexed("cmdURL", i), "URL...", InCell(1, 1), grid},
+                {FormKind::CommandButton, Indexed("cmdBrowse", i), "&Browse...", InCell(1, 2),
+                 grid},
+                {FormKind::Label, {}, "Name:", InCell(2, 0), grid, Indexed("txtName", i)},
+                {FormKind::TextBox, Indexed("txtName", i), {}, InCell(2, 1, 1, 2), grid},
+            });
+    }
+    form.insert(form.end(),
+                {
+                    {FormKind::Row, "layButtons", {}, InOrder(), "layFrames"},
+                    {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
+                    {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
+                    {FormKind::CommandButton, "cmdPreview", "&Preview", InOrder(), "layButtons"},
+                    {FormKind::CommandButton, "cmdOk", "&Ok", InOrder(), "layButtons"},
+                    {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
+                });
+    return form;
+}
+
+} // namespace
+
 FrameWizard::FrameWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) {
     setObjectName(QStringLiteral("frmFrame"));
     setWindowTitle(QStringLiteral("Frames Wizard"));
     setWindowFlags(kDialogFlags);
+    form_.build(this, FrameForm());
 
-    auto *specifics = new QGroupBox(QStringLiteral("Frame Specifics"), this);
-    const PageFields fields = AddPageFields(specifics, QStringLiteral("Page Title:"));
-    txtTitle_ = fields.title;
-    txtDescription_ = fields.description;
-    txtKeywords_ = fields.keywords;
-
-    auto *layoutBox = new QGroupBox(QStringLiteral("Frame Layout"), this);
-    auto *layoutGrid = new QGridLayout(layoutBox);
     for (int i = 0; i < kFrameLayouts; ++i) {
-        auto *picture = new FrameLayoutPicture(i + 1, false, layoutBox);
-        picture->setObjectName(QStringLiteral("picFrame%1").arg(i));
-        connect(picture, &FrameLayoutPicture::clicked, this, [this, i] {
+        pictures_[i] = form_.get<FrameLayoutPicture>(Indexed("picFrame", i));
+        connect(pictures_[i], &FrameLayoutPicture::clicked, this, [this, i] {
             SelectFrameLayout(i);
             CenterOnMainWindow(this);
         });
-        pictures_[i] = picture;
-        layoutGrid->addWidget(picture, i / 3, i % 3);
     }
+    picDim_ = form_.get<FrameLayoutPicture>("picDim");
 
-    // "Dimentions" is the group's own caption.
-    auto *dimensions = new QGroupBox(QStringLiteral("Dimentions (%)"), this);
-    picDim_ = new FrameLayoutPicture(1, true, dimensions);
-    picDim_->setObjectName(QStringLiteral("picDim"));
-    const auto sizeBar = [&](const QString &name) {
-        auto *bar = new QScrollBar(Qt::Horizontal, dimensions);
-        bar->setObjectName(name);
-        bar->setRange(1, 100);
-        bar->setPageStep(10);
-        bar->setValue(50);
-        bar->setMinimumWidth(120);
-        return bar;
+    const auto size = [this](const char *bar, const char *text) {
+        auto *scroll = form_.get<QScrollBar>(QString::fromLatin1(bar));
+        scroll->setRange(1, 100);
+        scroll->setPageStep(10);
+        scroll->setValue(50);
+        scroll->setMinimumWidth(120);
+        auto *shown = form_.get<QLineEdit>(QString::fromLatin1(text));
+        shown->setReadOnly(true);
+        shown->setFixedWidth(40);
+        connect(scroll, &QScrollBar::valueChanged, this,
+                [shown](int value) { shown->setText(QString::number(value)); });
+        return scroll;
     };
-    const auto sizeText = [&](const QString &name) {
-        auto *text = new QLineEdit(QStringLiteral("50"), dimensions);
-        text->setObjectName(name);
-        text->setReadOnly(true);
-        text->setFixedWidth(40);
-        return text;
-    };
-    hsbSizea_ = sizeBar(QStringLiteral("hsbSizea"));
-    hsbSizeb_ = sizeBar(QStringLiteral("hsbSizeb"));
-    txtSizeA_ = sizeText(QStringLiteral("txtSizeA"));
-    txtSizeB_ = sizeText(QStringLiteral("txtSizeB"));
-    connect(hsbSizea_, &QScrollBar::valueChanged, this,
-            [this](int value) { txtSizeA_->setText(QString::number(value)); });
-    connect(hsbSizeb_, &QScrollBar::valueChanged, this,
-            [this](int value) { txtSizeB_->setText(QString::number(value)); });
-    lblSizeB_ = new QLabel(QStringLiteral("B"), dimensions);
-    lblPercentB_ = new QLabel(QStringLiteral("%"), dimensions);
-    auto *dimGrid = new QGridLayout(dimensions);
-    dimGrid->addWidget(picDim_, 0, 0, 1, 4);
-    dimGrid->addWidget(new QLabel(QStringLiteral("A"), dimensions), 1, 0);
-    dimGrid->addWidget(hsbSizea_, 1, 1);
-    dimGrid->addWidget(txtSizeA_, 1, 2);
-    dimGrid->addWidget(new QLabel(QStringLiteral("%"), dimensions), 1, 3);
-    dimGrid->addWidget(lblSizeB_, 2, 0);
-    dimGrid->addWidget(hsbSizeb_, 2, 1);
-    dimGrid->addWidget(txtSizeB_, 2, 2);
-    dimGrid->addWidget(lblPercentB_, 2, 3);
+    hsbSizea_ = size("hsbSizea", "txtSizeA");
+    hsbSizeb_ = size("hsbSizeb", "txtSizeB");
 
-    auto *optionsBox = new QGroupBox(QStringLiteral("Options"), this);
-    chkBorder_ = new QCheckBox(QStringLiteral("Show Border"), optionsBox);
-    chkBorder_->setObjectName(QStringLiteral("chkBorder"));
+    chkBorder_ = form_.get<QCheckBox>("chkBorder");
     chkBorder_->setChecked(true);
-    chkResize_ = new QCheckBox(QStringLiteral("Resizable"), optionsBox);
-    chkResize_->setObjectName(QStringLiteral("chkResize"));
+    chkResize_ = form_.get<QCheckBox>("chkResize");
     chkResize_->setChecked(true);
     connect(chkBorder_, &QCheckBox::toggled, this, [this](bool on) {
         if (!on)
             chkResize_->setChecked(false);
         chkResize_->setEnabled(on);
     });
-    cboScroll_ = new QComboBox(optionsBox);
-    cboScroll_->setObjectName(QStringLiteral("cboScroll"));
-    cboScroll_->addItems({QStringLiteral("Auto"), QStringLiteral("Yes"), QStringLiteral("No")});
-    cboScroll_->setCurrentIndex(0);
-    auto *optionsLayout = new QVBoxLayout(optionsBox);
-    optionsLayout->addWidget(chkBorder_);
-    optionsLayout->addWidget(chkResize_);
-    optionsLayout->addWidget(new QLabel(QStringLiteral("Scroll Bars"), optionsBox));
-    optionsLayout->addWidget(cboScroll_);
+    cboScroll_ = form_.get<QComboBox>("cboScroll");
 
-    auto *framesRow = new QHBoxLayout;
     const QStringList remembered = LoadRememberedEntries(setting::RemoteHyperlinkItem.section());
     for (int i = 0; i < 3; ++i) {
-        auto *group = new QGroupBox(QStringLiteral("Frame %1").arg(i + 1), this);
-        group->setObjectName(QStringLiteral("fraFrame%1").arg(i));
-        auto *url = new QComboBox(group);
-        url->setObjectName(QStringLiteral("cboURL%1").arg(i));
-        url->setEditable(true);
+        QComboBox *url = cboURL_[i] = form_.get<QComboBox>(Indexed("cboURL", i));
         url->setInsertPolicy(QComboBox::NoInsert);
         CompleteAsTyped(url);
         url->addItems(remembered);
         url->setCurrentIndex(-1);
         url->setEditText(QString());
         url->setMinimumWidth(150);
-        QPushButton *urlButton =
-            DialogButton(QStringLiteral("URL..."), QStringLiteral("cmdURL%1").arg(i), group);
-        connect(urlButton, &QPushButton::clicked, this, [url] {
+        connect(form_.get<QPushButton>(Indexed("cmdURL", i)), &QPushButton::clicked, this, [url] {
             const QString address = RunUrlWizard();
             if (!address.isEmpty())
                 url->setEditText(address);
         });
-        QPushButton *browse =
-            DialogButton(QStringLiteral("&Browse..."), QStringLiteral("cmdBrowse%1").arg(i), group);
-        connect(browse, &QPushButton::clicked, this, [url] {
-            const QString path = BrowseForFile(BrowseDocuments);
-            if (!path.isEmpty())
-                url->setEditText(MakeFileReference(path));
-        });
-        auto *name = new QLineEdit(group);
-        name->setObjectName(QStringLiteral("txtName%1").arg(i));
-        auto *grid = new QGridLayout(group);
-        grid->addWidget(new QLabel(QStringLiteral("URL:"), group), 0, 0);
-        grid->addWidget(url, 0, 1, 1, 2);
-        grid->addWidget(urlButton, 1, 1);
-        grid->addWidget(browse, 1, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Name:"), group), 2, 0);
-        grid->addWidget(name, 2, 1, 1, 2);
-        fraFrame_[i] = group;
-        cboURL_[i] = url;
-        txtName_[i] = name;
-        framesRow->addWidget(group);
+        connect(form_.get<QPushButton>(Indexed("cmdBrowse", i)), &QPushButton::clicked, this,
+                [url] {
+                    const QString path = BrowseForFile(BrowseDocuments);
+                    if (!path.isEmpty())
+                        url->setEditText(MakeFileReference(path));
+                });
     }
 
-    QPushButton *cmdHelp = DialogButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"), this);
-    QPushButton *cmdPreview =
-        DialogButton(QStringLiteral("&Preview"), QStringLiteral("cmdPreview"), this);
-    QPushButton *cmdOk = DialogButton(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    QPushButton *cmdCancel =
-        DialogButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
-    connect(cmdHelp, &QPushButton::clicked, this,
+    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
             [] { ShowHelpTopic(QStringLiteral("Frame Wizard")); });
-    connect(cmdPreview, &QPushButton::clicked, this, [this] { preview(); });
-    connect(cmdOk, &QPushButton::clicked, this, &FrameWizard::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdPreview);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-
-    auto *upper = new QHBoxLayout;
-    upper->addWidget(layoutBox);
-    upper->addWidget(dimensions);
-    upper->addWidget(optionsBox);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(specifics);
-    layout->addLayout(upper);
-    layout->addLayout(framesRow);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(form_.get<QPushButton>("cmdPreview"), &QPushButton::clicked, this,
+            [this] { preview(); });
+    connect(form_.get<QPushButton>("cmdOk"), &QPushButton::clicked, this, &FrameWizard::accept);
+    connect(form_.get<QPushButton>("cmdCancel"), &QPushButton::clicked, this, &QDialog::reject);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     SelectFrameLayout(0);
     adjustSize();
@@ -305,11 +305,8 @@ void FrameWizard::SelectFrameLayout(int index) {
     picDim_->setLayoutNumber(index + 1);
     // The third frame's fields are hidden, never emptied.
     const bool three = HasThirdFrame(index + 1);
-    fraFrame_[2]->setVisible(three);
-    hsbSizeb_->setVisible(three);
-    txtSizeB_->setVisible(three);
-    lblSizeB_->setVisible(three);
-    lblPercentB_->setVisible(three);
+    for (const char *name : {"fraFrame2", "hsbSizeb", "txtSizeB", "lblSizeB", "lblPercentB"})
+        form_.get<QWidget>(QString::fromLatin1(name))->setVisible(three);
     // The wizard takes its new size now, not when the event loop next lays it out, so that
     // centring it afterwards centres it at the size it shows: the groups first, whose rows
     // came and went, then the wizard from their new sizes.
@@ -331,9 +328,9 @@ int FrameWizard::chosenLayout() const {
 
 FramesOptions FrameWizard::options() const {
     FramesOptions options;
-    options.title = txtTitle_->text();
-    options.description = txtDescription_->text();
-    options.keywords = txtKeywords_->text();
+    options.title = form_.get<QLineEdit>("txtTitle")->text();
+    options.description = form_.get<QLineEdit>("txtDescription")->text();
+    options.keywords = form_.get<QLineEdit>("txtKeywords")->text();
     options.layout = chosenLayout();
     options.sizeA = hsbSizea_->value();
     options.sizeB = hsbSizeb_->value();
@@ -342,7 +339,7 @@ FramesOptions FrameWizard::options() const {
     options.scroll = cboScroll_->currentIndex();
     for (int i = 0; i < 3; ++i) {
         options.urls[i] = cboURL_[i]->currentText();
-        options.names[i] = txtName_[i]->text();
+        options.names[i] = form_.get<QLineEdit>(Indexed("txtName", i))->text();
     }
     return options;
 }
@@ -357,7 +354,8 @@ void FrameWizard::accept() {
     ChangeSettings([this](SettingsEdit &edit) {
         for (QComboBox *url : cboURL_) {
             if (!url->currentText().isEmpty())
-                AddRememberedEntry(edit, setting::RemoteHyperlinkItem.section(), url->currentText());
+                AddRememberedEntry(edit, setting::RemoteHyperlinkItem.section(),
+                                   url->currentText());
         }
     });
     QDialog::accept();

@@ -3,6 +3,7 @@
 // and an address and name per frame make a frameset page around the active document.
 
 #include "core/FramesHtml.h"
+#include "platform/FormTable.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -10,9 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QScrollBar;
 
 namespace tarvane {
@@ -56,17 +54,13 @@ public:
     void accept() override;
 
 private:
+    Form form_;
     std::array<FrameLayoutPicture *, kFrameLayouts> pictures_{};
     FrameLayoutPicture *picDim_;
-    QLineEdit *txtTitle_, *txtDescription_, *txtKeywords_;
     QScrollBar *hsbSizea_, *hsbSizeb_;
-    QLineEdit *txtSizeA_, *txtSizeB_;
-    QLabel *lblSizeB_, *lblPercentB_;
     QCheckBox *chkBorder_, *chkResize_;
     QComboBox *cboScroll_;
-    std::array<QGroupBox *, 3> fraFrame_{};
     std::array<QComboBox *, 3> cboURL_{};
-    std::array<QLineEdit *, 3> txtName_{};
 };
 
 void RunFrameWizard();

@@ -2,19 +2,14 @@
 // What the page and frame wizards share: the title, description and keywords of the page
 // they make.
 
-#include <QString>
+#include "platform/FormTable.h"
 
-class QGroupBox;
-class QLineEdit;
+#include <QString>
 
 namespace tarvane {
 
-struct PageFields {
-    QLineEdit *title = nullptr;       // "txtTitle"
-    QLineEdit *description = nullptr; // "txtDescription"
-    QLineEdit *keywords = nullptr;    // "txtKeywords"
-};
-// Lays the three fields out in box, the title's field captioned titleCaption.
-PageFields AddPageFields(QGroupBox *box, const QString &titleCaption);
+// The rows of the three fields ("txtTitle", "txtDescription", "txtKeywords"), each beside its
+// label, in the frame named in; the title's label is titleCaption.
+FormTable PageFieldRows(const QString &in, const QString &titleCaption);
 
 } // namespace tarvane

@@ -15,15 +15,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace tarvane {
 
@@ -33,6 +29,76 @@ QColor ToColor(const Rgb &rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+// Per entry of the scheme: its sample on the area, its value, caption and button.
+const char *const kSamples[kSchemeEntries] = {"", "lblText", "lblUnvisited", "lblVisited",
+                                              "lblActive"};
+const char *const kValues[kSchemeEntries] = {"lblBackSet", "lblTextSet", "lblUnvisitset",
+                                             "lblVisitset", "lblActiveset"};
+const char *const kPickButtons[kSchemeEntries] = {"cmdBack", "cmdText", "cmdUnvisited",
+                                                  "cmdVisited", "cmdActive"};
+
+FormTable PageForm() {
+    FormTable form = {
+        {FormKind::Column, "layPage", {}, InOrder()},
+        {FormKind::Frame, "fraSpecifics", "Page Specifics", InOrder(), "layPage"},
+    };
+    const FormTable fields = PageFieldRows("fraSpecifics", "Title:");
+    form.insert(form.end(), fields.begin(), fields.end());
+    form.insert(form.end(),
+                {
+                    {FormKind::Frame, "fraScheme", "Color Scheme", InOrder(), "layPage"},
+                    {FormKind::Row, "layScheme", {}, InOrder(), "fraScheme"},
+                    {FormKind::Picture, "lblBackground", {}, InOrder(1), "layScheme"},
+                    {FormKind::Column, "laySamples", {}, InOrder(), "lblBackground"},
+                    {FormKind::Label, kSamples[1], "Text", InOrder(), "laySamples"},
+                    {FormKind::Label, kSamples[2], "Unvisited Links", InOrder(), "laySamples"},
+                    {FormKind::Label, kSamples[3], "Visited Links", InOrder(), "laySamples"},
+                    {FormKind::Label, kSamples[4], "Active Links", InOrder(), "laySamples"},
+                    {FormKind::Grid, "layEntries", {}, InOrder(), "layScheme"},
+                });
+    const char *captions[kSchemeEntries] = {
+        "Background:", "Text:", "Unvisited Links:", "Visited Links:", "Active Links:"};
+    for (int i = 0; i < kSchemeEntries; ++i) {
+        form.insert(form.end(), {
+                                    {FormKind::Label, {}, captions[i], InCell(i, 0), "layEntries"},
+                                    {FormKind::Label, kValues[i], {}, InCell(i, 1), "layEntries"},
+                                    {FormKind::CommandButton, kPickButtons[i], "Color...",
+                                     InCell(i, 2), "layEntries"},
+                                });
+    }
+    form.insert(
+        form.end(),
+        {
+            {FormKind::Label,
+             {},
+             "Defined Styles:",
+             InCell(kSchemeEntries, 0),
+             "layEntries",
+             "cboStyles"},
+            {FormKind::DropDownList, "cboStyles", DefinedStyleNames().join(QLatin1Char('\n')),
+             InCell(kSchemeEntries, 1, 1, 2), "layEntries"},
+            {FormKind::Row, "layLower", {}, InOrder(), "layPage"},
+            {FormKind::Frame, "fraSignature", "Signature", InOrder(), "layLower"},
+            {FormKind::Column, "laySignature", {}, InOrder(), "fraSignature"},
+            {FormKind::OptionButton, "optSigPersonal", "Include Signature.", InOrder(),
+             "laySignature"},
+            {FormKind::OptionButton, "optSigNo", "Do Not Include Signature.", InOrder(),
+             "laySignature"},
+            {FormKind::CommandButton, "Command1", "Time/Date Preferences", InOrder(),
+             "laySignature"},
+            {FormKind::Frame, "fraOptions", "Options", InOrder(), "layLower"},
+            {FormKind::Column, "layOptions", {}, InOrder(), "fraOptions"},
+            {FormKind::CheckBox, "chkNew", "Start New Document", InOrder(), "layOptions"},
+            {FormKind::Row, "layButtons", {}, InOrder(), "layPage"},
+            {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
+            {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
+            {FormKind::CommandButton, "cmdPreview", "&Preview", InOrder(), "layButtons"},
+            {FormKind::CommandButton, "cmdOk", "&Ok", InOrder(), "layButtons"},
+            {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
+        });
+    return form;
+}
+
 } // namespace
 
 PageWizard::PageWizard(QWidget *parent)
@@ -40,26 +106,12 @@ PageWizard::PageWizard(QWidget *parent)
     setObjectName(QStringLiteral("frmDocument"));
     setWindowTitle(QStringLiteral("Page Wizard"));
     setWindowFlags(kDialogFlags);
+    form_.build(this, PageForm());
 
-    auto *specifics = new QGroupBox(QStringLiteral("Page Specifics"), this);
-    const PageFields fields = AddPageFields(specifics, QStringLiteral("Title:"));
-    txtTitle_ = fields.title;
-    txtDescription_ = fields.description;
-    txtKeywords_ = fields.keywords;
-
-    auto *scheme = new QGroupBox(QStringLiteral("Color Scheme"), this);
-    lblBackground_ = new QLabel(scheme);
-    lblBackground_->setObjectName(QStringLiteral("lblBackground"));
-    lblBackground_->setFrameShape(QFrame::Box);
+    lblBackground_ = form_.get<QLabel>("lblBackground");
     lblBackground_->setAutoFillBackground(true);
-    auto *sampleLayout = new QVBoxLayout(lblBackground_);
-    const char *sampleNames[kSchemeEntries] = {"", "lblText", "lblUnvisited", "lblVisited",
-                                               "lblActive"};
-    const char *sampleTexts[kSchemeEntries] = {"", "Text", "Unvisited Links", "Visited Links",
-                                               "Active Links"};
     for (int i = 1; i < kSchemeEntries; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(sampleTexts[i]), lblBackground_);
-        label->setObjectName(QString::fromLatin1(sampleNames[i]));
+        QLabel *label = form_.get<QLabel>(QString::fromLatin1(kSamples[i]));
         label->setAlignment(Qt::AlignCenter);
         if (i > 1) {
             QFont font = label->font();
@@ -67,89 +119,41 @@ PageWizard::PageWizard(QWidget *parent)
             label->setFont(font);
         }
         samples_[i] = label;
-        sampleLayout->addWidget(label);
     }
     // A label's size hints are those of its own (empty) text, never of the layout inside it:
     // without this the area is as narrow as the entries leave it, and cuts the samples.
-    lblBackground_->setMinimumSize(sampleLayout->totalMinimumSize());
-    const char *valueNames[kSchemeEntries] = {"lblBackSet", "lblTextSet", "lblUnvisitset",
-                                              "lblVisitset", "lblActiveset"};
-    const char *captions[kSchemeEntries] = {
-        "Background:", "Text:", "Unvisited Links:", "Visited Links:", "Active Links:"};
-    const char *buttons[kSchemeEntries] = {"cmdBack", "cmdText", "cmdUnvisited", "cmdVisited",
-                                           "cmdActive"};
-    auto *entries = new QGridLayout;
+    lblBackground_->setMinimumSize(lblBackground_->layout()->totalMinimumSize());
     for (int i = 0; i < kSchemeEntries; ++i) {
-        values_[i] = new QLabel(scheme);
-        values_[i]->setObjectName(QString::fromLatin1(valueNames[i]));
+        values_[i] = form_.get<QLabel>(QString::fromLatin1(kValues[i]));
         values_[i]->setMinimumWidth(70);
-        QPushButton *pick = DialogButton("Color...", buttons[i], scheme);
-        connect(pick, &QPushButton::clicked, this,
-                [this, i] { PickSchemeColor(static_cast<SchemeEntry>(i)); });
-        entries->addWidget(new QLabel(QString::fromLatin1(captions[i]), scheme), i, 0);
-        entries->addWidget(values_[i], i, 1);
-        entries->addWidget(pick, i, 2);
+        connect(form_.get<QPushButton>(QString::fromLatin1(kPickButtons[i])), &QPushButton::clicked,
+                this, [this, i] { PickSchemeColor(static_cast<SchemeEntry>(i)); });
     }
-    cboStyles_ = new QComboBox(scheme);
-    cboStyles_->setObjectName(QStringLiteral("cboStyles"));
-    cboStyles_->addItems(DefinedStyleNames());
+    cboStyles_ = form_.get<QComboBox>("cboStyles");
     cboStyles_->setCurrentIndex(-1);
     connect(cboStyles_, &QComboBox::currentIndexChanged, this, [this](int index) {
         scheme_ = ApplyDefinedStyle(scheme_, index);
         showScheme();
     });
-    entries->addWidget(new QLabel(QStringLiteral("Defined Styles:"), scheme), kSchemeEntries, 0);
-    entries->addWidget(cboStyles_, kSchemeEntries, 1, 1, 2);
-    auto *schemeLayout = new QHBoxLayout(scheme);
-    schemeLayout->addWidget(lblBackground_, 1);
-    schemeLayout->addLayout(entries);
 
-    auto *signature = new QGroupBox(QStringLiteral("Signature"), this);
-    optSigPersonal_ = new QRadioButton(QStringLiteral("Include Signature."), signature);
-    optSigPersonal_->setObjectName(QStringLiteral("optSigPersonal"));
-    optSigPersonal_->setChecked(true);
-    optSigNo_ = new QRadioButton(QStringLiteral("Do Not Include Signature."), signature);
-    optSigNo_->setObjectName(QStringLiteral("optSigNo"));
-    QPushButton *dates = DialogButton("Time/Date Preferences", "Command1", signature);
-    connect(optSigPersonal_, &QRadioButton::clicked, this,
+    optSigNo_ = form_.get<QRadioButton>("optSigNo");
+    auto *optSigPersonal = form_.get<QRadioButton>("optSigPersonal");
+    optSigPersonal->setChecked(true);
+    connect(optSigPersonal, &QRadioButton::clicked, this,
             [] { WriteSetting(setting::IncludePersonal, true); });
-    connect(dates, &QPushButton::clicked, this, [] { OpenPreferencesPage(kDateTimePage); });
-    auto *signatureLayout = new QVBoxLayout(signature);
-    signatureLayout->addWidget(optSigPersonal_);
-    signatureLayout->addWidget(optSigNo_);
-    signatureLayout->addWidget(dates);
-
-    auto *optionsBox = new QGroupBox(QStringLiteral("Options"), this);
-    chkNew_ = new QCheckBox(QStringLiteral("Start New Document"), optionsBox);
-    chkNew_->setObjectName(QStringLiteral("chkNew"));
+    connect(form_.get<QPushButton>("Command1"), &QPushButton::clicked, this,
+            [] { OpenPreferencesPage(kDateTimePage); });
+    chkNew_ = form_.get<QCheckBox>("chkNew");
     chkNew_->setChecked(true);
-    (new QVBoxLayout(optionsBox))->addWidget(chkNew_);
 
-    QPushButton *cmdHelp = DialogButton("&Help", "cmdHelp", this);
-    QPushButton *cmdPreview = DialogButton("&Preview", "cmdPreview", this);
-    QPushButton *cmdOk = DialogButton("&Ok", "cmdOk", this);
-    QPushButton *cmdCancel = DialogButton("&Cancel", "cmdCancel", this);
-    connect(cmdHelp, &QPushButton::clicked, this,
+    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
             [] { ShowHelpTopic(QStringLiteral("Page Wizard")); });
-    connect(cmdPreview, &QPushButton::clicked, this, [this] { GeneratePage(true); });
-    connect(cmdOk, &QPushButton::clicked, this, [this] { GeneratePage(false); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cmdHelp);
-    buttonRow->addStretch();
-    buttonRow->addWidget(cmdPreview);
-    buttonRow->addWidget(cmdOk);
-    buttonRow->addWidget(cmdCancel);
-
-    auto *lower = new QHBoxLayout;
-    lower->addWidget(signature);
-    lower->addWidget(optionsBox);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(specifics);
-    layout->addWidget(scheme);
-    layout->addLayout(lower);
-    layout->addLayout(buttonRow);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(form_.get<QPushButton>("cmdPreview"), &QPushButton::clicked, this,
+            [this] { GeneratePage(true); });
+    connect(form_.get<QPushButton>("cmdOk"), &QPushButton::clicked, this,
+            [this] { GeneratePage(false); });
+    connect(form_.get<QPushButton>("cmdCancel"), &QPushButton::clicked, this, &QDialog::reject);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     cboStyles_->setCurrentIndex(0); // "Default" resets the scheme
     adjustSize();
@@ -181,9 +185,9 @@ void PageWizard::PickSchemeColor(SchemeEntry entry) {
 
 PageOptions PageWizard::options() const {
     PageOptions options;
-    options.title = txtTitle_->text();
-    options.description = txtDescription_->text();
-    options.keywords = txtKeywords_->text();
+    options.title = form_.get<QLineEdit>("txtTitle")->text();
+    options.description = form_.get<QLineEdit>("txtDescription")->text();
+    options.keywords = form_.get<QLineEdit>("txtKeywords")->text();
     for (int i = 0; i < kSchemeEntries; ++i)
         options.colors[i] = scheme_[i].value;
     options.includeSignature = !optSigNo_->isChecked();

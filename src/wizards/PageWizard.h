@@ -3,6 +3,7 @@
 // page, opened as a new document or wrapped around the active one.
 
 #include "core/PageHtml.h"
+#include "platform/FormTable.h"
 
 #include <QDialog>
 #include <array>
@@ -10,7 +11,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 namespace tarvane {
@@ -33,13 +33,13 @@ public:
 private:
     void showScheme();
 
+    Form form_;
     PageScheme scheme_;
-    QLineEdit *txtTitle_, *txtDescription_, *txtKeywords_;
     QLabel *lblBackground_;
     std::array<QLabel *, kSchemeEntries> samples_{}; // [0] unused: the background is the area
     std::array<QLabel *, kSchemeEntries> values_{};
     QComboBox *cboStyles_;
-    QRadioButton *optSigPersonal_, *optSigNo_;
+    QRadioButton *optSigNo_;
     QCheckBox *chkNew_;
 };
 
