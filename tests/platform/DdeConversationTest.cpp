@@ -122,7 +122,8 @@ TEST_F(DbusPeerTest, ARequestReachesTheProgramOwningTheServiceName) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const TimerMark timeOut(5000);
+        // Well before the time-out: Qt may end a wait of seconds a twentieth early.
+        const TimerMark nearTheTimeOut(4000);
         const DdeResult result = dde.Request(c.service, c.topic, c.item, 5000);
         EXPECT_EQ(result.status, c.status) << result.error.toStdString();
         EXPECT_EQ(result.ok(), c.status == DdeStatus::Ok);
@@ -130,7 +131,7 @@ TEST_F(DbusPeerTest, ARequestReachesTheProgramOwningTheServiceName) {
         if (!QString(c.errorHas).isEmpty()) {
             EXPECT_TRUE(result.error.contains(c.errorHas)) << result.error.toStdString();
         }
-        EXPECT_FALSE(timeOut.Passed()); // the answer ended the wait, not the time-out
+        EXPECT_FALSE(nearTheTimeOut.Passed()); // the answer ended the wait, not the time-out
     }
 }
 
@@ -153,9 +154,9 @@ TEST_F(DbusPeerTest, WaitingEndsWhenTheProgramComesOrTheTimeIsUp) {
     EXPECT_EQ(dde.Request("late", "WWW_OpenURL", "x", 2000).status, DdeStatus::NoService);
 
     {
-        const TimerMark timeOut(10000);
+        const TimerMark nearTheTimeOut(8000);
         EXPECT_TRUE(dde.WaitForService("late", 10000));
-        EXPECT_FALSE(timeOut.Passed()); // it came first
+        EXPECT_FALSE(nearTheTimeOut.Passed()); // the program's coming ended the wait
     }
     EXPECT_TRUE(dde.Request("late", "WWW_OpenURL", "x", 2000).ok());
 
