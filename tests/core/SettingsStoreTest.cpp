@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -549,6 +550,85 @@ TEST(SettingsStoreReading, AChangeByAnotherWriterIsSeenByAStoreThatReadTheFile) 
             EXPECT_EQ(store.ReadSection("Options").size(), c.keys);
         }
     }
+}
+
+// A file of settings whose bytes are changed through a shared mapping. The kernel stamps a
+// mapped file's modification and change times when a page of it is first made writable,
+// not at each store into it: once the page has been written to, later stores leave every
+// field of the file's stat as it was, the times to the nanosecond, as a file rewritten in
+// place within one tick of a coarse file-system clock does. (The change time cannot be put
+// back by a call the way utimensat puts back the modification time, and a kernel with
+// fine-grained times moves it on at every write.)
+class MappedFile {
+public:
+    explicit MappedFile(const QString &path) {
+        fd_ = open(QFile::encodeName(path).constData(), O_RDWR);
+        struct stat info {};
+        if (fd_ < 0 || fstat(fd_, &info) != 0 || info.st_size == 0)
+            return;
+        void *data = mmap(nullptr, info.st_size, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+        if (data == MAP_FAILED)
+            return;
+        data_ = static_cast<volatile char *>(data);
+        size_ = info.st_size;
+        data_[0] = data_[0]; // the page is made writable here, and the times stamped
+    }
+    ~MappedFile() {
+        if (data_)
+            munmap(const_cast<char *>(data_), size_);
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+
+    bool IsOpen() const { return data_ != nullptr; }
+    // The same number of bytes as the file holds.
+    void Rewrite(const QByteArray &bytes) {
+        for (qsizetype i = 0; i < qsizetype(size_) && i < bytes.size(); ++i)
+            data_[i] = bytes[i];
+    }
+
+private:
+    int fd_ = -1;
+    volatile char *data_ = nullptr;
+    size_t size_ = 0;
+};
+
+bool SameStat(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// A file changed from outside right after a store read it, within one tick of the file
+// system's clock: the same size, inode and times. While its last change is recent, the
+// store compares the bytes and sees the new value.
+TEST(SettingsStoreReading, AChangeThatLeavesTheFileStatAsItWasIsSeenWhileTheFileIsRecent) {
+    const QByteArray before = "[Options]\nWord Wrap=AAAA\n";
+    const QByteArray after = "[Options]\nWord Wrap=BBBB\n"; // the same size
+    QTemporaryDir dir;
+    // The kernel's flusher may write the page back (and make it read-only again) between
+    // two steps now and then; such a try changes the stat and is tried again.
+    int unchangedStats = 0;
+    for (int attempt = 0; attempt < 20 && unchangedStats == 0; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const QString path = dir.filePath(QStringLiteral("%1.ini").arg(attempt));
+        WriteBytes(path, before);
+        MappedFile file(path);
+        ASSERT_TRUE(file.IsOpen());
+        SettingsStore store(path);
+        ASSERT_EQ(store.ReadSetting("Options", "Word Wrap"), "AAAA");
+        const struct stat whenRead = StatOf(path);
+        file.Rewrite(after);
+        const struct stat whenChanged = StatOf(path);
+        ASSERT_EQ(FileBytes(path), after);
+        if (SameStat(whenRead, whenChanged))
+            ++unchangedStats;
+        EXPECT_EQ(store.ReadSetting("Options", "Word Wrap", "default"), "BBBB");
+        EXPECT_EQ(store.ReadSection("Options").size(), 1);
+    }
+    EXPECT_EQ(unchangedStats, 1) << "the file's stat moved on at every change";
 }
 
 TEST(SettingsStoreFailure, ReadOnlyFolderLeavesTheFileAsItWas) {

@@ -1,13 +1,14 @@
 // The clock: the time and single-shot timers, real and scripted.
 
 #include "platform/ScriptedClock.h"
+#include "support/TimerMark.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace tarvane;
+using tarvane::test::TimerMark;
 
 namespace {
 
@@ -22,20 +23,23 @@ TEST(QtClockTest, NowIsTheSystemTime) {
 
 TEST(QtClockTest, ATimerFiresOnceAfterItsInterval) {
     QtClockService clock;
+    const TimerMark early(45); // timers may be a little early, never much
+    const TimerMark later(150);
     int fired = 0;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    qint64 firedAfter = -1;
+    bool earlyPassedWhenFired = false;
+    bool laterPassedWhenFired = true;
     const TimerId id = clock.StartTimer(50, nullptr, [&] {
         ++fired;
-        firedAfter = elapsed.elapsed();
+        earlyPassedWhenFired = early.Passed();
+        laterPassedWhenFired = later.Passed();
     });
     EXPECT_NE(id, 0);
     EXPECT_TRUE(clock.IsTimerRunning(id));
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired > 0; }, 5000));
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later.Passed(); }, 5000));
     EXPECT_EQ(fired, 1);
-    EXPECT_GE(firedAfter, 45); // timers may be a little early, never much
+    EXPECT_TRUE(earlyPassedWhenFired);
+    EXPECT_FALSE(laterPassedWhenFired);
     EXPECT_FALSE(clock.IsTimerRunning(id));
     clock.StopTimer(id); // fired already: nothing happens
 }
@@ -46,7 +50,8 @@ TEST(QtClockTest, AStoppedTimerOrOneWhoseOwnerIsGoneNeverFires) {
     const TimerId stopped = clock.StartTimer(20, nullptr, [&] { ++fired; });
     auto owner = std::make_unique<QObject>();
     const TimerId orphan = clock.StartTimer(20, owner.get(), [&] { ++fired; });
-    const TimerId other = clock.StartTimer(20, nullptr, [] {});
+    bool otherFired = false;
+    const TimerId other = clock.StartTimer(20, nullptr, [&] { otherFired = true; });
     EXPECT_NE(stopped, orphan);
     EXPECT_NE(orphan, other);
     clock.StopTimer(stopped);
@@ -54,7 +59,9 @@ TEST(QtClockTest, AStoppedTimerOrOneWhoseOwnerIsGoneNeverFires) {
     EXPECT_FALSE(clock.IsTimerRunning(stopped));
     EXPECT_FALSE(clock.IsTimerRunning(orphan));
     EXPECT_TRUE(clock.IsTimerRunning(other));
-    QTest::qWait(150);
+    // The timer started last with the same interval has fired: the other two were due.
+    const TimerMark later(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return otherFired && later.Passed(); }, 5000));
     EXPECT_EQ(fired, 0);
     clock.StopTimer(0);     // no timer
     clock.StopTimer(12345); // unknown

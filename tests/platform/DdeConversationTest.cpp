@@ -4,10 +4,10 @@
 #include "platform/EventGuard.h"
 #include "platform/ScriptedDde.h"
 #include "support/DdePeer.h"
+#include "support/TimerMark.h"
 #include "support/Unscripted.h"
 
 #include <QDBusConnection>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -15,6 +15,7 @@
 
 using namespace tarvane;
 using tarvane::test::DdePeer;
+using tarvane::test::TimerMark;
 
 namespace {
 
@@ -53,19 +54,36 @@ TEST(DdeBusNameTest, ServicesMapToValidBusNames) {
     }
 }
 
+// Counts the turns of the event loop (a timer's ticks) and whether the editor was busy at
+// each.
+class EventLoopTurns {
+public:
+    explicit EventLoopTurns(int intervalMs = 5) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            ++ticks;
+            busyTicks += EditorBusy() ? 1 : 0;
+        });
+        timer_.start(intervalMs);
+    }
+    int ticks = 0;
+    int busyTicks = 0;
+
+private:
+    QTimer timer_;
+};
+
 // Without a session bus nothing waits: the program is simply not there.
 TEST(DbusDdeConversationTest, WithoutABusRequestsFindNoProgramAtOnce) {
     const QDBusConnection none = QDBusConnection::connectToBus(
         QStringLiteral("unix:path=/nonexistent/tarvane-bus"), QStringLiteral("tarvane-no-bus"));
     ASSERT_FALSE(none.isConnected());
     DbusDdeConversation dde(none);
-    QElapsedTimer elapsed;
-    elapsed.start();
+    EventLoopTurns turns(0); // every wait of a conversation runs the event loop
     const DdeResult result = dde.Request("viewer", "WWW_OpenURL", "file:///a.html,,-1", 5000);
     EXPECT_EQ(result.status, DdeStatus::NoService);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(dde.WaitForService("viewer", 5000));
-    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_EQ(turns.ticks, 0);
     QDBusConnection::disconnectFromBus(QStringLiteral("tarvane-no-bus"));
 }
 
@@ -104,8 +122,8 @@ TEST_F(DbusPeerTest, ARequestReachesTheProgramOwningTheServiceName) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QElapsedTimer elapsed;
-        elapsed.start();
+        // Well before the time-out: Qt may end a wait of seconds a twentieth early.
+        const TimerMark nearTheTimeOut(4000);
         const DdeResult result = dde.Request(c.service, c.topic, c.item, 5000);
         EXPECT_EQ(result.status, c.status) << result.error.toStdString();
         EXPECT_EQ(result.ok(), c.status == DdeStatus::Ok);
@@ -113,7 +131,7 @@ TEST_F(DbusPeerTest, ARequestReachesTheProgramOwningTheServiceName) {
         if (!QString(c.errorHas).isEmpty()) {
             EXPECT_TRUE(result.error.contains(c.errorHas)) << result.error.toStdString();
         }
-        EXPECT_LT(elapsed.elapsed(), 3000);
+        EXPECT_FALSE(nearTheTimeOut.Passed()); // the answer ended the wait, not the time-out
     }
 }
 
@@ -122,12 +140,11 @@ TEST_F(DbusPeerTest, ASlowProgramEndsTheRequestAtTheTimeOut) {
     ASSERT_TRUE(peer.Ready());
     DbusDdeConversation dde(peer.Connection());
     ASSERT_TRUE(dde.WaitForService("slow", 5000));
-    QElapsedTimer elapsed;
-    elapsed.start();
+    const TimerMark reply(1500); // when the program answers
     const DdeResult result = dde.Request("slow", "WWW_OpenURL", "x", 300);
     EXPECT_EQ(result.status, DdeStatus::Failed);
     EXPECT_TRUE(result.error.contains("NoReply")) << result.error.toStdString();
-    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_FALSE(reply.Passed());
 }
 
 TEST_F(DbusPeerTest, WaitingEndsWhenTheProgramComesOrTheTimeIsUp) {
@@ -136,35 +153,19 @@ TEST_F(DbusPeerTest, WaitingEndsWhenTheProgramComesOrTheTimeIsUp) {
     DbusDdeConversation dde(peer.Connection());
     EXPECT_EQ(dde.Request("late", "WWW_OpenURL", "x", 2000).status, DdeStatus::NoService);
 
-    QElapsedTimer elapsed;
-    elapsed.start();
-    EXPECT_TRUE(dde.WaitForService("late", 10000));
-    EXPECT_LT(elapsed.elapsed(), 5000);
+    {
+        const TimerMark nearTheTimeOut(8000);
+        EXPECT_TRUE(dde.WaitForService("late", 10000));
+        EXPECT_FALSE(nearTheTimeOut.Passed()); // the program's coming ended the wait
+    }
     EXPECT_TRUE(dde.Request("late", "WWW_OpenURL", "x", 2000).ok());
 
-    elapsed.restart();
+    const TimerMark nearlyTheTimeOut(250);
+    const TimerMark wellAfterTheTimeOut(3000);
     EXPECT_FALSE(dde.WaitForService("never", 300));
-    EXPECT_GE(elapsed.elapsed(), 250);
-    EXPECT_LT(elapsed.elapsed(), 3000);
+    EXPECT_TRUE(nearlyTheTimeOut.Passed());
+    EXPECT_FALSE(wellAfterTheTimeOut.Passed());
 }
-
-// Counts the turns of the event loop (a timer's ticks) and whether the editor was busy at
-// each.
-class EventLoopTurns {
-public:
-    EventLoopTurns() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            ++ticks;
-            busyTicks += EditorBusy() ? 1 : 0;
-        });
-        timer_.start(5);
-    }
-    int ticks = 0;
-    int busyTicks = 0;
-
-private:
-    QTimer timer_;
-};
 
 TEST_F(DbusPeerTest, WaitsRunTheEventLoopAndHoldTheBusyGuard) {
     DdePeer peer("slow", 300, 500);

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -330,10 +329,7 @@ TEST_F(BrowserPreview, ARealBrowserReceivesTheAddressUnchanged) {
     OpenDocument("a b#;$(touch x).html");
     PreviewInBrowser(0);
     EXPECT_TRUE(messages.calls.isEmpty());
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(out) && waited.elapsed() < 10000)
-        QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out); }, 10000));
     const QByteArray received = FileText(out);
     EXPECT_EQ(received, "1\n" + DocumentFileUrl(TempPath("a b#;$(touch x).html")).toUtf8() + "\n");
     EXPECT_FALSE(QFile::exists(TempPath("x")));
@@ -612,14 +608,19 @@ public:
     DdeResult Request(const QString &service, const QString &topic, const QString &item,
                       int timeoutMs) override {
         topics << topic;
-        return inner_.Request(service, topic, item, timeoutMs);
+        const DdeResult result = inner_.Request(service, topic, item, timeoutMs);
+        statuses << result.status;
+        return result;
     }
     bool WaitForService(const QString &service, int ms) override {
         ++waits;
+        waitMs << ms;
         return inner_.WaitForService(service, ms);
     }
     QStringList topics;
+    QList<DdeStatus> statuses; // of the requests, in order
     int waits = 0;
+    QList<int> waitMs; // what each wait was given
 
 private:
     DdeConversation &inner_;
@@ -675,10 +676,12 @@ TEST_F(BrowserPreviewOnTheBus, TheBrowserIsStartedOnceAndThenReachedByItsName) {
     OpenDocument("a b#;$(x).html");
     const QString item = DocumentFileUrl(TempPath("a b#;$(x).html")) + ",,-1";
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     PreviewInBrowser(0);
-    EXPECT_LT(elapsed.elapsed(), 8000);
+    // Each wait for the browser was a short one, and it was reached before the repeats ran
+    // out: no request waited for its time-out.
+    EXPECT_LT(counting.waits, 6);
+    EXPECT_EQ(counting.waitMs, QList<int>(counting.waits, kDdeRetryWaitMs));
+    EXPECT_FALSE(counting.statuses.contains(DdeStatus::Failed));
     EXPECT_TRUE(messages.calls.isEmpty()) << Texts().join(" / ").toStdString();
     EXPECT_EQ(Received("viewer"),
               (QStringList{"started", "WWW_OpenURL|" + item, "WWW_Activate|0xFFFFFFFF,0x0"}));
@@ -708,12 +711,13 @@ TEST_F(BrowserPreviewOnTheBus, ABrowserThatNeverAnswersEndsInTheDdeErrorWithinSe
     StartFrame();
     OpenDocument("page.html");
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     PreviewInBrowser(0);
-    EXPECT_LT(elapsed.elapsed(), 12000);
+    // Within seconds: six waits of a second each, and requests that found no one at once
+    // (none waited for its time-out).
     EXPECT_EQ(counting.topics, QStringList(7, "WWW_OpenURL"));
+    EXPECT_EQ(counting.statuses, QList<DdeStatus>(7, DdeStatus::NoService));
     EXPECT_EQ(counting.waits, 6);
+    EXPECT_EQ(counting.waitMs, QList<int>(6, kDdeRetryWaitMs));
     ASSERT_EQ(messages.calls.size(), 1);
     EXPECT_EQ(messages.calls[0].title, "DDE Error.");
     EXPECT_TRUE(messages.calls[0].text.startsWith(
@@ -774,10 +778,18 @@ TEST_F(BrowserPreview, WithoutASessionBusDdePreviewsFailAtOnce) {
     WriteBrowsers({FormatBrowserEntry("Viewer", MakeProgram("viewer.sh"), "Yes")});
     StartFrame();
     OpenDocument("page.html");
-    QElapsedTimer elapsed;
-    elapsed.start();
+    CountingDde counting(noBus);
+    ScopedDdeConversation count(counting);
+    // Every wait for the bus runs the event loop: a preview that fails at once runs none.
+    int turns = 0;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start(0);
     PreviewInBrowser(0);
-    EXPECT_LT(elapsed.elapsed(), 3000);
+    turn.stop();
+    EXPECT_EQ(turns, 0);
+    EXPECT_EQ(counting.statuses, QList<DdeStatus>(7, DdeStatus::NoService));
+    EXPECT_EQ(counting.waits, 6);
     EXPECT_EQ(programs.starts.size(), 1);
     ASSERT_EQ(messages.calls.size(), 1);
     EXPECT_EQ(messages.calls[0].title, "DDE Error.");

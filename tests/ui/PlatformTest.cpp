@@ -416,8 +416,7 @@ TEST(QtMessageServiceTest, BoxesAreAtLeastAsWideAsTheirTitle) {
 // ---- file dialogs ----
 
 // The names the dialog's file list shows now, sorted and joined by ",".
-QString ShownNames(QFileDialog &dialog) {
-    QTest::qWait(20); // the model re-sorts and re-filters on a zero timer
+QString NamesShownNow(QFileDialog &dialog) {
     auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
     if (!view)
         return "<no view>";
@@ -429,11 +428,21 @@ QString ShownNames(QFileDialog &dialog) {
     return names.join(',');
 }
 
-// Opens folder in the dialog and gives the names shown once the folder is read.
-QString ListedNames(QFileDialog &dialog, const QString &folder) {
+// Whether the dialog's file list comes to show exactly `names` (sorted, joined by ","):
+// the model re-sorts and re-filters on a zero timer, so it is given up to five seconds.
+::testing::AssertionResult Shows(QFileDialog &dialog, const QString &names) {
+    QString shown;
+    if (QTest::qWaitFor([&] { return (shown = NamesShownNow(dialog)) == names; }, 5000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the list shows \"" << shown.toStdString()
+                                         << "\", not \"" << names.toStdString() << "\"";
+}
+
+// Opens folder in the dialog: whether, once the folder is read, the list shows `names`.
+::testing::AssertionResult Lists(QFileDialog &dialog, const QString &folder, const QString &names) {
     auto *model = dialog.findChild<QFileSystemModel *>();
     if (!model)
-        return "<no model>";
+        return ::testing::AssertionFailure() << "no model";
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     dialog.setDirectory(folder);
     const auto folderLoaded = [&] {
@@ -444,7 +453,9 @@ QString ListedNames(QFileDialog &dialog, const QString &folder) {
     };
     for (int tries = 0; tries < 50 && !folderLoaded(); ++tries)
         loaded.wait(200);
-    return folderLoaded() ? ShownNames(dialog) : "<folder not read>";
+    if (!folderLoaded())
+        return ::testing::AssertionFailure() << "the folder was not read";
+    return Shows(dialog, names);
 }
 
 class FileDialogTest : public ::testing::Test {
@@ -503,19 +514,19 @@ TEST_F(FileDialogTest, SaveDialogAddsTheDefaultExtensionAndConfirmsOverwrite) {
 TEST_F(FileDialogTest, ExtensionsMatchWithoutRegardToCase) {
     FileDialogRequest request{"Open", "HTML Files|*.HTM;*.html|All Files|*.*", 1, "", ""};
     auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
-    EXPECT_EQ(ListedNames(*dialog, folder.path()), "PAGE.HTML,index.htm");
+    EXPECT_TRUE(Lists(*dialog, folder.path(), "PAGE.HTML,index.htm"));
 }
 
 TEST_F(FileDialogTest, AllFilesListsEveryFile) {
     FileDialogRequest request{"Open", "HTML Files|*.htm|All Files|*.*", 2, "", ""};
     auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
-    EXPECT_EQ(ListedNames(*dialog, folder.path()), "PAGE.HTML,README,index.htm,notes.txt");
+    EXPECT_TRUE(Lists(*dialog, folder.path(), "PAGE.HTML,README,index.htm,notes.txt"));
 }
 
 TEST_F(FileDialogTest, SwitchingTheFileTypeRelistsTheFolder) {
     FileDialogRequest request{"Open", "HTML Files|*.htm;*.html|All Files|*.*", 1, "", ""};
     auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
-    EXPECT_EQ(ListedNames(*dialog, folder.path()), "PAGE.HTML,index.htm");
+    EXPECT_TRUE(Lists(*dialog, folder.path(), "PAGE.HTML,index.htm"));
     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(combo, nullptr);
     const auto choose = [combo](int index) { // as a click in the list does
@@ -524,9 +535,9 @@ TEST_F(FileDialogTest, SwitchingTheFileTypeRelistsTheFolder) {
         emit combo->textActivated(combo->itemText(index));
     };
     choose(1);
-    EXPECT_EQ(ShownNames(*dialog), "PAGE.HTML,README,index.htm,notes.txt");
+    EXPECT_TRUE(Shows(*dialog, "PAGE.HTML,README,index.htm,notes.txt"));
     choose(0);
-    EXPECT_EQ(ShownNames(*dialog), "PAGE.HTML,index.htm");
+    EXPECT_TRUE(Shows(*dialog, "PAGE.HTML,index.htm"));
 }
 
 // The filter of programs lists the files one may run, whatever their names, and folders;
@@ -543,7 +554,7 @@ TEST_F(FileDialogTest, TheProgramFilterListsFilesWithTheExecutePermission) {
     request.executableFilter = 1;
     auto dialog = QtCommonDialog::BuildFileDialog(request, QtCommonDialog::FileMode::Open, nullptr);
     EXPECT_EQ(dialog->selectedNameFilter(), "Program (*.exe)");
-    EXPECT_EQ(ListedNames(*dialog, folder.path()), "bin,run.sh,viewer");
+    EXPECT_TRUE(Lists(*dialog, folder.path(), "bin,run.sh,viewer"));
     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(combo, nullptr);
     const auto choose = [combo](int index) {
@@ -552,9 +563,9 @@ TEST_F(FileDialogTest, TheProgramFilterListsFilesWithTheExecutePermission) {
         emit combo->textActivated(combo->itemText(index));
     };
     choose(1);
-    EXPECT_EQ(ShownNames(*dialog), "PAGE.HTML,README,bin,index.htm,notes.txt,run.sh,viewer");
+    EXPECT_TRUE(Shows(*dialog, "PAGE.HTML,README,bin,index.htm,notes.txt,run.sh,viewer"));
     choose(0);
-    EXPECT_EQ(ShownNames(*dialog), "bin,run.sh,viewer");
+    EXPECT_TRUE(Shows(*dialog, "bin,run.sh,viewer"));
 }
 
 TEST_F(FileDialogTest, OpenReturnsTheChosenFileAndNothingOnCancel) {
@@ -629,16 +640,18 @@ DialogRun RunDialogOn(QtCommonDialog::FileMode mode, const QString &folder, cons
             auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
             ASSERT_NE(view, nullptr);
             QModelIndex found;
-            for (int tries = 0; tries < 100 && !found.isValid(); ++tries) {
-                QTest::qWait(20);
-                QAbstractItemModel *shown = view->model();
-                for (int row = 0; row < shown->rowCount(view->rootIndex()); ++row) {
-                    const QModelIndex index = shown->index(row, 0, view->rootIndex());
-                    if (index.data().toString() == name)
-                        found = index;
-                }
-            }
-            ASSERT_TRUE(found.isValid()) << name.toStdString();
+            const bool listed = QTest::qWaitFor( // once the folder is read
+                [&] {
+                    QAbstractItemModel *shown = view->model();
+                    for (int row = 0; row < shown->rowCount(view->rootIndex()); ++row) {
+                        const QModelIndex index = shown->index(row, 0, view->rootIndex());
+                        if (index.data().toString() == name)
+                            found = index;
+                    }
+                    return found.isValid();
+                },
+                2000);
+            ASSERT_TRUE(listed && found.isValid()) << name.toStdString();
             view->setCurrentIndex(found); // as a click does
         } else if (choice == Choice::Typed) {
             edit->setText(name);

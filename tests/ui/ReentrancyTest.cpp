@@ -1,5 +1,6 @@
 // Work that runs events in its middle (a huge text loading in pieces) and a timer that
-// closes windows meanwhile: the work finishes on a live window and the close waits for it.
+// closes a window or the frame meanwhile: the work finishes on a live window and the close
+// waits for it, neither taking effect at once nor being lost.
 
 #include "FrameFixture.h"
 
@@ -14,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tarvane::test {
@@ -43,6 +46,55 @@ protected:
         file.write(text);
         return path;
     }
+    // Loads path while a zero timer looks in between its pieces. Once the box holds half
+    // the text the timer asks for a close; on every later look while the load still runs
+    // it notes whether stillThere() holds.
+    struct MidLoadClose {
+        int requests = 0;
+        qsizetype loadedWhenAsked = -1; // what the box held when the close was asked
+        bool busyWhenAsked = false;
+        bool closedAtOnce = false; // what the close request answered
+        int looksAfterAsking = 0;  // looks between the request and the end of the load
+        bool goneBeforeTheLoadEnded = false;
+    };
+    QPointer<DocumentWindow> LoadClosingMidway(const QString &path, qsizetype length,
+                                               const std::function<bool()> &askClose,
+                                               const std::function<bool()> &stillThere,
+                                               MidLoadClose *seen) {
+        bool loading = true;
+        QTimer look;
+        look.setInterval(0);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!loading)
+                return;
+            if (seen->requests > 0) {
+                ++seen->looksAfterAsking;
+                if (!stillThere() && !seen->goneBeforeTheLoadEnded) {
+                    seen->goneBeforeTheLoadEnded = true;
+                    ADD_FAILURE() << "closed in the middle of the load, " << seen->looksAfterAsking
+                                  << " looks after the request";
+                }
+                return;
+            }
+            DocumentWindow *active = ActiveDocument();
+            if (!active || active->txtHtml()->TextLength() < length / 2)
+                return;
+            ++seen->requests;
+            seen->loadedWhenAsked = active->txtHtml()->TextLength();
+            seen->busyWhenAsked = EditorBusy();
+            seen->closedAtOnce = askClose();
+            // Said now: a load going on in a window that has gone may not live to the end.
+            if (seen->closedAtOnce || !stillThere()) {
+                seen->goneBeforeTheLoadEnded = !stillThere();
+                ADD_FAILURE() << "the close took effect at once, with " << seen->loadedWhenAsked
+                              << " of " << length << " characters loaded";
+            }
+        });
+        look.start();
+        const QPointer<DocumentWindow> window = LoadDocument(path);
+        loading = false;
+        return window;
+    }
     ColoringState saved;
 };
 
@@ -50,25 +102,73 @@ TEST_F(Reentrancy, AWindowClosedByATimerDuringALoadClosesOnceTheLoadIsOver) {
     StartFrame();
     qsizetype length = 0;
     const QString path = BigFile(&length);
-    int fired = 0;
-    bool busyWhenFired = false;
-    QTimer::singleShot(0, [&] {
-        ++fired;
-        busyWhenFired = EditorBusy();
-        if (DocumentWindow *active = ActiveDocument())
-            active->subWindow()->close();
-    });
+    QPointer<QMdiSubWindow> sub;
+    bool loadOver = false;
+    bool destroyedWhileLoading = false;
+    MidLoadClose seen;
+    const QPointer<DocumentWindow> window = LoadClosingMidway(
+        path, length,
+        [&] {
+            sub = ActiveDocument()->subWindow();
+            QObject::connect(sub, &QObject::destroyed, [&] { destroyedWhileLoading = !loadOver; });
+            return sub->close();
+        },
+        [&] { return sub && sub->isVisible() && AnyDocumentOpen(); }, &seen);
+    loadOver = true;
 
-    const QPointer<DocumentWindow> window = LoadDocument(path);
-
-    EXPECT_EQ(fired, 1);
-    EXPECT_TRUE(busyWhenFired);
+    // The close was asked once, in the middle of the load: the box held part of the text.
+    EXPECT_EQ(seen.requests, 1);
+    EXPECT_TRUE(seen.busyWhenAsked);
+    EXPECT_GT(seen.loadedWhenAsked, 0);
+    EXPECT_LT(seen.loadedWhenAsked, length);
+    // It was put off: the window stayed through every piece that followed.
+    EXPECT_FALSE(seen.closedAtOnce);
+    EXPECT_GT(seen.looksAfterAsking, 0);
+    EXPECT_FALSE(seen.goneBeforeTheLoadEnded);
+    EXPECT_FALSE(destroyedWhileLoading);
     ASSERT_FALSE(window.isNull());
     EXPECT_EQ(window->txtHtml()->TextLength(), length);
     EXPECT_EQ(window->caption(), path);
-    for (int i = 0; i < 20 && window; ++i)
-        QApplication::processEvents();
+    // And it closes once the load is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
     EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(AnyDocumentOpen());
+}
+
+TEST_F(Reentrancy, TheFrameClosedByATimerDuringALoadClosesOnceTheLoadIsOver) {
+    StartFrame();
+    qsizetype length = 0;
+    const QString path = BigFile(&length);
+    bool loadOver = false;
+    int closedSignals = 0;
+    bool closedWhileLoading = false;
+    QObject::connect(frame.get(), &MainFrame::closed, [&] {
+        ++closedSignals;
+        closedWhileLoading = !loadOver;
+    });
+    MidLoadClose seen;
+    const QPointer<DocumentWindow> window = LoadClosingMidway(
+        path, length, [&] { return frame->close(); },
+        [&] { return frame->isVisible() && AnyDocumentOpen(); }, &seen);
+    loadOver = true;
+
+    EXPECT_EQ(seen.requests, 1);
+    EXPECT_TRUE(seen.busyWhenAsked);
+    EXPECT_GT(seen.loadedWhenAsked, 0);
+    EXPECT_LT(seen.loadedWhenAsked, length);
+    // The frame and its window stayed through every piece that followed the request.
+    EXPECT_FALSE(seen.closedAtOnce);
+    EXPECT_GT(seen.looksAfterAsking, 0);
+    EXPECT_FALSE(seen.goneBeforeTheLoadEnded);
+    EXPECT_EQ(closedSignals, 0);
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->txtHtml()->TextLength(), length);
+    // Both close once the load is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }));
+    EXPECT_EQ(closedSignals, 1);
+    EXPECT_FALSE(closedWhileLoading);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
     EXPECT_FALSE(AnyDocumentOpen());
 }
 
