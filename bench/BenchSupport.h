@@ -47,7 +47,7 @@ inline MainFrame &Frame1200x800() {
 
 // The coloured view with tags coloured on opening; autoUpdate: recolouring while typing
 // (whose size warning would then ask to be read on a large page).
-inline void UseColouring(bool autoUpdate) {
+inline void UseColoring(bool autoUpdate) {
     ColoringState &s = Coloring();
     s.ColoredView = true;
     s.AutoOpen = true;

@@ -39,7 +39,7 @@ using bench::Frame1200x800;
 using bench::Paint;
 using bench::StatusKb;
 using bench::TypeKey;
-using bench::UseColouring;
+using bench::UseColoring;
 
 QString CorpusPath() {
     const QString path = qEnvironmentVariable("TARVANE_CORPUS");
@@ -63,14 +63,14 @@ QString ReadPage(qint64 *bytes = nullptr) {
 struct Corpus {
     qint64 bytes = 0;
     QString rtf;      // the page as the conversion box writes it
-    QString coloured; // the same with every tag coloured
+    QString colored; // the same with every tag coloured
 };
 
 const Corpus &Page() {
     static const std::unique_ptr<Corpus> corpus = [] {
         auto c = std::make_unique<Corpus>();
         c->rtf = PlainTextRtf(ReadPage(&c->bytes));
-        c->coloured = ColorTags(RemoveColorSwitches(c->rtf), TagColor{});
+        c->colored = ColorTags(RemoveColorSwitches(c->rtf), TagColor{});
         return c;
     }();
     return *corpus;
@@ -78,9 +78,9 @@ const Corpus &Page() {
 
 // Opening as LoadDocument does: the file read, a new window, the text coloured as a
 // document and shown, the window painted. Peak memory is measured after the first one.
-void BM_OpenColouredDocument(benchmark::State &state) {
+void BM_OpenColoredDocument(benchmark::State &state) {
     Frame1200x800();
-    UseColouring(false); // no size warning
+    UseColoring(false); // no size warning
     for (auto _ : state) {
         const QString text = ReadPage();
         DocumentWindow *window = NewDocument();
@@ -113,11 +113,11 @@ void BM_ColorizeDocumentCore(benchmark::State &state) {
     state.counters["rtf_Mchars"] = page.rtf.size() / 1e6;
 }
 
-void BM_ColorizeDocumentCoreRecolour(benchmark::State &state) {
+void BM_ColorizeDocumentCoreRecolor(benchmark::State &state) {
     const Corpus &page = Page();
     for (auto _ : state) {
         state.PauseTiming();
-        QString rtf = page.coloured;
+        QString rtf = page.colored;
         rtf.detach();
         state.ResumeTiming();
         QString out = ColorTags(RemoveColorSwitches(std::move(rtf)), TagColor{});
@@ -128,7 +128,7 @@ void BM_ColorizeDocumentCoreRecolour(benchmark::State &state) {
 
 void BM_WriteRtf(benchmark::State &state) {
     const Corpus &page = Page();
-    const StyledText styled = ReadRtf(page.coloured);
+    const StyledText styled = ReadRtf(page.colored);
     for (auto _ : state) {
         QString out = WriteRtf(styled, RtfFont{});
         benchmark::DoNotOptimize(out.data());
@@ -139,7 +139,7 @@ void BM_WriteRtf(benchmark::State &state) {
 void BM_ReadRtf(benchmark::State &state) {
     const Corpus &page = Page();
     for (auto _ : state) {
-        StyledText styled = ReadRtf(page.coloured);
+        StyledText styled = ReadRtf(page.colored);
         benchmark::DoNotOptimize(styled.text.data());
     }
     state.SetBytesProcessed(state.iterations() * page.bytes);
@@ -148,11 +148,11 @@ void BM_ReadRtf(benchmark::State &state) {
 // An opened, coloured page with the caret at the start of a line in its middle.
 DocumentWindow *OpenedAtMiddle() {
     Frame1200x800();
-    UseColouring(false);
+    UseColoring(false);
     DocumentWindow *window = NewDocument();
     window->subWindow()->showMaximized();
     PutDocumentText(window, ReadPage());
-    UseColouring(true);
+    UseColoring(true);
     RichTextBox *box = window->txtHtml();
     box->SetSelStart(box->document()->findBlock(box->TextLength() / 2).position());
     box->ensureCursorVisible();
@@ -163,7 +163,7 @@ DocumentWindow *OpenedAtMiddle() {
 
 // A typed "<" and the Down arrow that recolours the line: the events, the recolouring and
 // the repaint of what changed.
-void BM_TypeAndRecolourLine(benchmark::State &state) {
+void BM_TypeAndRecolorLine(benchmark::State &state) {
     DocumentWindow *window = OpenedAtMiddle();
     RichTextBox *box = window->txtHtml();
     for (auto _ : state) {
@@ -271,7 +271,7 @@ void BM_PageDownThroughPage(benchmark::State &state) {
 }
 
 // The recolouring of one line alone (F7), without events or painting.
-void BM_RecolourParagraph(benchmark::State &state) {
+void BM_RecolorParagraph(benchmark::State &state) {
     DocumentWindow *window = OpenedAtMiddle();
     for (auto _ : state)
         RefreshParagraph(window);
@@ -291,15 +291,15 @@ void BM_RefreshDocument(benchmark::State &state) {
 }
 
 // Opening first, so that its peak memory is the one of an opened document.
-BENCHMARK(BM_OpenColouredDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenColoredDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ColorizeDocumentCore)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ColorizeDocumentCoreRecolour)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColorizeDocumentCoreRecolor)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TypeAndRecolourLine)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_TypeAndRecolorLine)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_KeystrokeLatencyBesideBareWidget)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PageDownThroughPage)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RecolourParagraph)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_RecolorParagraph)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_RefreshDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

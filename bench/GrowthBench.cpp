@@ -40,7 +40,7 @@ namespace {
 using bench::Frame1200x800;
 using bench::Paint;
 using bench::StatusKb;
-using bench::UseColouring;
+using bench::UseColoring;
 using Clock = std::chrono::steady_clock;
 
 // Change All replaces this frequent tag name (155,000 times in 10 MB of the pages), as one
@@ -121,7 +121,7 @@ void CloseOpenPage() {
 
 DocumentWindow *Open(const QString &path) {
     Frame1200x800();
-    UseColouring(false); // no size warning to read
+    UseColoring(false); // no size warning to read
     DocumentWindow *window = LoadDocument(path);
     if (!window) {
         std::fprintf(stderr, "could not open %s\n", qPrintable(path));
@@ -183,7 +183,7 @@ void Report(benchmark::State &state, const Page &page, const Totals &totals, lon
 // (a) Opening as LoadDocument does with the coloured view and colouring on opening: the
 // file read and decoded, a new window, the text put in, every tag coloured, first paint.
 // The page stays open for the benchmarks after it.
-void BM_OpenColoured(benchmark::State &state, const Page &page) {
+void BM_OpenColored(benchmark::State &state, const Page &page) {
     CloseOpenPage();
     const long before = StatusKb("VmRSS");
     ResetPeakRss();
@@ -257,7 +257,7 @@ void RegisterAll() {
     // Page by page, so that one page is open at a time and the peaks are each page's own.
     for (const Page &page : Pages()) {
         const int iterations = IterationsFor(page);
-        benchmark::RegisterBenchmark(("BM_OpenColoured/" + page.label).c_str(), BM_OpenColoured,
+        benchmark::RegisterBenchmark(("BM_OpenColored/" + page.label).c_str(), BM_OpenColored,
                                      page)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()

@@ -19,7 +19,7 @@
 namespace tarvane {
 namespace {
 
-DocumentWindow *ColouredDocument() {
+DocumentWindow *ColoredDocument() {
     static DocumentWindow *window = [] {
         auto *frame = new MainFrame;
         frame->resize(1200, 800);
@@ -44,7 +44,7 @@ DocumentWindow *ColouredDocument() {
 }
 
 template <class Insert> void TimeInsertion(benchmark::State &state, Insert insert) {
-    DocumentWindow *window = ColouredDocument();
+    DocumentWindow *window = ColoredDocument();
     RichTextBox *box = window->txtHtml();
     for (auto _ : state) {
         insert(box);

@@ -105,7 +105,7 @@ void ReportMemory(benchmark::State &state) {
 }
 
 // SetTextRTF of the coloured page, show and first paint.
-void BM_OpenColouredRtf(benchmark::State &state) {
+void BM_OpenColoredRtf(benchmark::State &state) {
     const Corpus &page = Page();
     for (auto _ : state) {
         auto box = NewBox();
@@ -120,7 +120,7 @@ void BM_OpenColouredRtf(benchmark::State &state) {
 }
 
 // SetText of the plain page, every tag coloured through the colour buffer, first paint.
-void BM_OpenPlainThenColourTags(benchmark::State &state) {
+void BM_OpenPlainThenColorTags(benchmark::State &state) {
     const Corpus &page = Page();
     for (auto _ : state) {
         auto box = NewBox();
@@ -203,7 +203,7 @@ void BM_JumpAndPaint(benchmark::State &state) {
 }
 
 // Every position of the page coloured again (as Plain View does), then painted.
-void BM_RecolourAll(benchmark::State &state) {
+void BM_RecolorAll(benchmark::State &state) {
     auto box = OpenedAtMiddle();
     bool black = false;
     for (auto _ : state) {
@@ -237,8 +237,8 @@ void BM_ReadRtf(benchmark::State &state) {
 }
 
 // Opening first, so that its peak memory is not raised by the others.
-BENCHMARK(BM_OpenColouredRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenPlainThenColourTags)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenColoredRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenPlainThenColorTags)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KeystrokeInMiddle)->Unit(benchmark::kMillisecond)->Iterations(50)->Arg(0)->Arg(1);
 BENCHMARK(BM_KeystrokeInMiddlePlainQt)
     ->Unit(benchmark::kMillisecond)
@@ -247,7 +247,7 @@ BENCHMARK(BM_KeystrokeInMiddlePlainQt)
     ->Arg(1);
 BENCHMARK(BM_EnterInMiddle)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
 BENCHMARK(BM_JumpAndPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_RecolourAll)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RecolorAll)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TextRtfOfPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -42,7 +42,7 @@ void CheckShape(const StyledText &styled) {
     }
 }
 
-void CheckSameColours(const StyledText &a, const StyledText &b) {
+void CheckSameColors(const StyledText &a, const StyledText &b) {
     Require(a.text == b.text);
     for (std::size_t i = 0; i < a.colors.size(); ++i) {
         Require(a.palette[a.colors[i]] == b.palette[b.colors[i]]);
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const RtfExtent extent : {RtfExtent::Complete, RtfExtent::Selection}) {
         const StyledText again = tarvane::ReadRtf(tarvane::WriteRtf(read, font, extent));
         CheckShape(again);
-        CheckSameColours(read, again);
+        CheckSameColors(read, again);
     }
     return 0;
 }

@@ -36,8 +36,8 @@ QColor Wood() {
     return QColor(0xc0, 0x84, 0x46);
 }
 
-QPen GlyphPen(double width, const QColor &colour) {
-    QPen pen(colour, width);
+QPen GlyphPen(double width, const QColor &color) {
+    QPen pen(color, width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
@@ -105,7 +105,7 @@ QPixmap RenderPicture(Drawer draw, int size) {
     return pixmap;
 }
 
-void DrawFittedText(QPainter &p, const QString &text, const QRectF &box, const QColor &colour,
+void DrawFittedText(QPainter &p, const QString &text, const QRectF &box, const QColor &color,
                     Face face, bool italic, Qt::Alignment align) {
     QPainterPath path;
     path.addText(0, 0, FaceFont(face, italic), text);
@@ -122,7 +122,7 @@ void DrawFittedText(QPainter &p, const QString &text, const QRectF &box, const Q
     p.scale(scale, scale);
     p.translate(-bounds.topLeft());
     p.setPen(Qt::NoPen);
-    p.setBrush(colour);
+    p.setBrush(color);
     p.drawPath(path);
     p.restore();
 }
@@ -161,16 +161,16 @@ void DrawStar(QPainter &p, const QPointF &centre, double outer, const QColor &fi
     p.drawPolygon(star);
 }
 
-void DrawLine(QPainter &p, double x0, double x1, double y, double width, const QColor &colour) {
-    QPen pen(colour, width);
+void DrawLine(QPainter &p, double x0, double x1, double y, double width, const QColor &color) {
+    QPen pen(color, width);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.drawLine(QPointF(x0, y), QPointF(x1, y));
 }
 
-void DrawDot(QPainter &p, const QPointF &centre, double radius, const QColor &colour) {
+void DrawDot(QPainter &p, const QPointF &centre, double radius, const QColor &color) {
     p.setPen(Qt::NoPen);
-    p.setBrush(colour);
+    p.setBrush(color);
     p.drawEllipse(centre, radius, radius);
 }
 

@@ -30,7 +30,7 @@ QColor GoldDark(); // folder backs
 QColor Wood();     // palettes and clipboards
 
 // A round-capped pen in the glyph's units.
-QPen GlyphPen(double width, const QColor &colour = Ink());
+QPen GlyphPen(double width, const QColor &color = Ink());
 
 // A sized pixmap of the tile and the glyph drawn by `draw`.
 QPixmap RenderPicture(Drawer draw, int size);
@@ -38,7 +38,7 @@ QPixmap RenderPicture(Drawer draw, int size);
 // Text turned into a path and scaled to fill `box` (keeping its shape), so it looks the
 // same whatever font the desktop picks.
 enum class Face { Sans, Serif, Mono };
-void DrawFittedText(QPainter &p, const QString &text, const QRectF &box, const QColor &colour,
+void DrawFittedText(QPainter &p, const QString &text, const QRectF &box, const QColor &color,
                     Face face = Face::Sans, bool italic = false,
                     Qt::Alignment align = Qt::AlignCenter);
 
@@ -48,9 +48,9 @@ void DrawPage(QPainter &p, const QRectF &r, double fold, int textLines = 0);
 void DrawStar(QPainter &p, const QPointF &centre, double outer, const QColor &fill = Gold());
 // A horizontal line of text from x0 to x1 at height y.
 void DrawLine(QPainter &p, double x0, double x1, double y, double width,
-              const QColor &colour = Ink());
+              const QColor &color = Ink());
 // A filled dot.
-void DrawDot(QPainter &p, const QPointF &centre, double radius, const QColor &colour);
+void DrawDot(QPainter &p, const QPointF &centre, double radius, const QColor &color);
 // Two chain rings leaning at 45 degrees around `centre`; `size` is the length of the chain.
 void DrawChainLink(QPainter &p, const QPointF &centre, double size);
 // A closed folder filling `r`.

@@ -81,10 +81,10 @@ ColorWizard::ColorWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow
         connect(square, &QPushButton::clicked, this, [this, k] { pickPaletteSquare(k); });
     }
     const char *labels[3] = {"lblRed", "lblGreen", "lblBlue"};
-    const char *colours[3] = {"red", "green", "blue"};
+    const char *colors[3] = {"red", "green", "blue"};
     for (int i = 0; i < 3; ++i) {
         form_.get<QLabel>(QString::fromLatin1(labels[i]))
-            ->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(colours[i])));
+            ->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(colors[i])));
         QScrollBar *bar = form_.get<QScrollBar>(QString::fromLatin1(kBars[i]));
         bar->setRange(0, 255);
         bar->setSingleStep(1);

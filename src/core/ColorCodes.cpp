@@ -103,10 +103,10 @@ QString MulticoloredText(const QString &text, TagCase tagCase) {
     const QString open =
         upper ? QStringLiteral("<FONT COLOR=\"") : QStringLiteral("<font color=\"");
     const QString close = upper ? QStringLiteral("</FONT>") : QStringLiteral("</font>");
-    int colour = kCount - 1; // white, so the first step gives black
+    int color = kCount - 1; // white, so the first step gives black
     return WrapVisibleCharacters(text, close, [&]() {
-        colour = (colour + 1) % kCount;
-        return open + QString::fromLatin1(kCycle[colour]) + u"\">"_s;
+        color = (color + 1) % kCount;
+        return open + QString::fromLatin1(kCycle[color]) + u"\">"_s;
     });
 }
 

@@ -53,7 +53,7 @@ public:
 
 private:
     // The coloured view and auto update are on and the line under the caret was edited.
-    bool lineNeedsColour() const {
+    bool lineNeedsColor() const {
         const ColoringState &s = Coloring();
         return s.ColoredView && s.AutoUpdate && window_->LineEdited;
     }
@@ -75,7 +75,7 @@ private:
         }
         if (args.key != Qt::Key_Up && args.key != Qt::Key_Down)
             return;
-        if (lineNeedsColour())
+        if (lineNeedsColor())
             RecolorLines(box_, caret(), 0); // before the caret moves
         lineDone();
     }
@@ -88,7 +88,7 @@ private:
             window_->LineEdited = true;
             return;
         }
-        if (box_->SelLength() == 0 && lineNeedsColour()) {
+        if (box_->SelLength() == 0 && lineNeedsColor()) {
             // The part of the line before the caret is the line being left.
             const int lineStart = box_->textCursor().block().position();
             RecolorRange(box_, lineStart, caret() - lineStart);
@@ -118,7 +118,7 @@ private:
             window_->SkipNextClick = box_->TextLength() == 0;
             return;
         }
-        if (window_->ClickPosition >= 0 && lineNeedsColour())
+        if (window_->ClickPosition >= 0 && lineNeedsColor())
             RecolorLines(box_, window_->ClickPosition, 0); // the caret stays where it went
         lineDone();
     }

@@ -88,7 +88,7 @@ void SwitchView(DocumentWindow *window, bool colored) {
 
 namespace {
 
-bool ColoursOnOpening() {
+bool ColorsOnOpening() {
     return Coloring().ColoredView && Coloring().AutoOpen;
 }
 
@@ -104,7 +104,7 @@ void PutDocumentText(DocumentWindow *window, QString text) {
     if (!window)
         return;
     window->txtHtml()->SetText(std::move(text));
-    if (ColoursOnOpening())
+    if (ColorsOnOpening())
         ColorizeBoxDocument(window->txtHtml());
     CountAsUnchanged(window);
 }
@@ -113,8 +113,8 @@ void PutDocumentTextInPieces(DocumentWindow *window, qsizetype longestLine,
                              const std::function<QString()> &nextPiece) {
     if (!window)
         return;
-    if (ColoursOnOpening())
-        SetTextInPiecesColoured(window->txtHtml(), longestLine, nextPiece);
+    if (ColorsOnOpening())
+        SetTextInPiecesColored(window->txtHtml(), longestLine, nextPiece);
     else
         window->txtHtml()->SetTextInPieces(longestLine, nextPiece);
     CountAsUnchanged(window);

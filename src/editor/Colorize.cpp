@@ -19,7 +19,7 @@ namespace tarvane {
 namespace {
 
 // Ranges coloured one by one repaint only their lines; many at once repaint lazily.
-constexpr std::size_t RangesColouredOneByOne = 64;
+constexpr std::size_t RangesColoredOneByOne = 64;
 
 QColor TagQColor() {
     const TagColor color = CurrentTagColor();
@@ -27,7 +27,7 @@ QColor TagQColor() {
 }
 
 void ColorRangesFew(RichTextBox *box, const std::vector<TextRange> &ranges, const QColor &color) {
-    if (ranges.size() > RangesColouredOneByOne) {
+    if (ranges.size() > RangesColoredOneByOne) {
         box->ColorRanges(ranges, color);
         return;
     }
@@ -36,7 +36,7 @@ void ColorRangesFew(RichTextBox *box, const std::vector<TextRange> &ranges, cons
 }
 
 // Tags found in a large range are coloured this many at a time.
-constexpr std::size_t TagsColouredPerBatch = 4096;
+constexpr std::size_t TagsColoredPerBatch = 4096;
 
 std::vector<TextRange> ToRanges(const std::vector<TagSpan> &spans) {
     std::vector<TextRange> ranges;
@@ -160,7 +160,7 @@ void RecolorRange(RichTextBox *box, int first, int length, const TagProgress &pr
         scanner.feed(line, at, spans);
         if (progress)
             progress(at - first, length);
-        if (spans.size() < TagsColouredPerBatch)
+        if (spans.size() < TagsColoredPerBatch)
             return;
         // Every tag found so far ends on this line or before it.
         blacken(std::min(at + int(line.size()) + 1, end));
@@ -183,7 +183,7 @@ void ColorizeBoxDocument(RichTextBox *box) {
     RecolorRange(box, 0, box->TextLength(), progress.callback());
 }
 
-void SetTextInPiecesColoured(RichTextBox *box, qsizetype longestLine,
+void SetTextInPiecesColored(RichTextBox *box, qsizetype longestLine,
                              const std::function<QString()> &nextPiece) {
     if (!box)
         return;
@@ -213,7 +213,7 @@ void SetTextInPiecesColoured(RichTextBox *box, qsizetype longestLine,
             partLine = piece.sliced(lineEnd).toString();
             partLineAt = at + int(lineEnd);
         }
-        if (spans.size() < TagsColouredPerBatch)
+        if (spans.size() < TagsColoredPerBatch)
             return;
         box->ColorRanges(ToRanges(spans), tagColor);
         spans.clear();

@@ -43,7 +43,7 @@ void RecolorLines(RichTextBox *box, int first, int length);
 void ColorizeBoxDocument(RichTextBox *box);
 // RichTextBox::SetTextInPieces with the tags of each piece coloured as it goes in: the same
 // colours as ColorizeBoxDocument after it, without reading the text back out of the box.
-void SetTextInPiecesColoured(RichTextBox *box, qsizetype longestLine,
+void SetTextInPiecesColored(RichTextBox *box, qsizetype longestLine,
                              const std::function<QString()> &nextPiece);
 // Gives the box the rich text rtf. When its text is the box's text, only the colours
 // change: no change event, the undo history stays. Otherwise the content is replaced.

@@ -142,7 +142,7 @@ RichTextBox::Private::Private(RichTextBox *box)
     : q(box), painter(box->document(), colors, palette) {}
 
 void RichTextBox::Private::onContentsChange(int pos, int removed, int added) {
-    if (loading || ownColours)
+    if (loading || ownColors)
         return;
     // Qt may count the final paragraph separator in both numbers: trust the lengths.
     const int oldSize = colors.size();
@@ -391,7 +391,7 @@ void RichTextBox::Private::moveSelectionTo(int target) {
     // Two edits joined into one undo step, each with its own colours. In one edit block Qt
     // would report a single change from the first position to the last, and everything
     // between the two places would take one colour.
-    ownColours = true;
+    ownColors = true;
     QTextCursor cursor(q->document());
     cursor.beginEditBlock();
     cursor.setPosition(from);
@@ -402,7 +402,7 @@ void RichTextBox::Private::moveSelectionTo(int target) {
     cursor.setPosition(at);
     cursor.insertText(moved);
     cursor.endEditBlock();
-    ownColours = false;
+    ownColors = false;
     colors.replace(from, length, 0, 0);
     colors.replace(at, 0, length, 0);
     colors.write(at, movedColors.data(), length);
@@ -542,7 +542,7 @@ void RichTextBox::WrapText(const QString &before, const QString &after) {
     // change from the start to the end, and the layout would walk every line of the old
     // text. A change at the very start may still be reported as a change of the whole first
     // block, which would give the old text one colour: the buffer is kept here instead.
-    d->ownColours = true;
+    d->ownColors = true;
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
@@ -552,7 +552,7 @@ void RichTextBox::WrapText(const QString &before, const QString &after) {
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(head);
     cursor.endEditBlock();
-    d->ownColours = false;
+    d->ownColors = false;
     d->colors.replace(oldLength, 0, int(tail.size()), 0);
     d->colors.replace(0, 0, int(head.size()), 0);
     d->pendingColor = -1;

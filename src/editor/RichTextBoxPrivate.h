@@ -2,7 +2,7 @@
 // The inner state of a RichTextBox, shared by its source files.
 
 #include "editor/BoxPalette.h"
-#include "editor/LazyColourPainter.h"
+#include "editor/LazyColorPainter.h"
 #include "editor/RichTextBox.h"
 
 #include <QTextBlock>
@@ -52,9 +52,9 @@ struct RichTextBox::Private {
     RichTextBox *q;
     ColorBuffer colors;
     BoxPalette palette;
-    LazyColourPainter painter;
+    LazyColorPainter painter;
     bool loading = false;
-    bool ownColours = false; // the change keeps the colours itself
+    bool ownColors = false; // the change keeps the colours itself
     // Texts longer than chunkedLoadSize are loaded in pieces of loadChunk characters.
     static inline qsizetype chunkedLoadSize = 16 * 1024 * 1024;
     static inline qsizetype loadChunk = 2 * 1024 * 1024;

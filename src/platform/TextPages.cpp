@@ -17,9 +17,9 @@ int BreakLength(const QString &text, int i) {
     return text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n' ? 2 : 1;
 }
 
-QList<QTextLayout::FormatRange> FormatsFor(const QList<ColourRun> &colours, int from, int to) {
+QList<QTextLayout::FormatRange> FormatsFor(const QList<ColorRun> &colors, int from, int to) {
     QList<QTextLayout::FormatRange> formats;
-    for (const ColourRun &run : colours) {
+    for (const ColorRun &run : colors) {
         const int start = std::max(run.start, from);
         const int end = std::min(run.start + run.length, to);
         if (start >= end)
@@ -27,7 +27,7 @@ QList<QTextLayout::FormatRange> FormatsFor(const QList<ColourRun> &colours, int 
         QTextLayout::FormatRange range;
         range.start = start - from;
         range.length = end - start;
-        range.format.setForeground(run.colour);
+        range.format.setForeground(run.color);
         formats << range;
     }
     return formats;
@@ -36,7 +36,7 @@ QList<QTextLayout::FormatRange> FormatsFor(const QList<ColourRun> &colours, int 
 } // namespace
 
 int DrawTextPage(QPainter &painter, const QRectF &area, const QString &text, const QFont &font,
-                 const QList<ColourRun> &colours, int first, bool draw) {
+                 const QList<ColorRun> &colors, int first, bool draw) {
     const int length = int(text.size());
     int position = std::clamp(first, 0, length);
     QPaintDevice *device = painter.device();
@@ -58,7 +58,7 @@ int DrawTextPage(QPainter &painter, const QRectF &area, const QString &text, con
 
         QTextLayout layout(text.mid(position, end - position), deviceFont, device);
         layout.setTextOption(option);
-        layout.setFormats(FormatsFor(colours, position, end));
+        layout.setFormats(FormatsFor(colors, position, end));
         layout.beginLayout();
         int firstUnfit = -1; // within the paragraph
         qreal lineY = y;

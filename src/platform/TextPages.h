@@ -19,10 +19,10 @@ class QPainter;
 namespace tarvane {
 
 // Characters [start, start + length) of the text are drawn in colour.
-struct ColourRun {
+struct ColorRun {
     int start = 0;
     int length = 0;
-    QColor colour;
+    QColor color;
 };
 
 // Draws the text from position first into area (in the painter's coordinates; the font is
@@ -32,6 +32,6 @@ struct ColourRun {
 // the text fitted. A page takes at least one line, so each call moves on. With draw false
 // nothing is painted and only the answer is worked out.
 int DrawTextPage(QPainter &painter, const QRectF &area, const QString &text, const QFont &font,
-                 const QList<ColourRun> &colours, int first, bool draw = true);
+                 const QList<ColorRun> &colors, int first, bool draw = true);
 
 } // namespace tarvane

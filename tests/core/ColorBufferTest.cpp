@@ -103,7 +103,7 @@ TEST(ColorBufferTest, RandomEditsAcrossChunksMatchAPlainVector) {
     std::mt19937 random(20261216);
     auto upTo = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
     const int chunk = ColorBuffer::kChunkSize;
-    auto colour = [&] {
+    auto color = [&] {
         const int roll = upTo(100);
         return static_cast<ColorBuffer::Index>(roll < 60   ? 0
                                                : roll < 95 ? 1
@@ -115,7 +115,7 @@ TEST(ColorBufferTest, RandomEditsAcrossChunksMatchAPlainVector) {
     for (int step = 0; step < 6000; ++step) {
         const int size = static_cast<int>(model.size());
         const int pos = upTo(size);
-        const ColorBuffer::Index c = colour();
+        const ColorBuffer::Index c = color();
         switch (upTo(6)) {
         case 0: {
             const int removed = upTo(50) == 0   ? upTo(size)
@@ -149,7 +149,7 @@ TEST(ColorBufferTest, RandomEditsAcrossChunksMatchAPlainVector) {
         case 4: {
             Model colors(upTo(3 * chunk));
             for (auto &x : colors)
-                x = colour();
+                x = color();
             buffer.write(pos, colors.data(), static_cast<int>(colors.size()));
             ModelWrite(model, pos, colors);
             break;
@@ -180,7 +180,7 @@ TEST(ColorBufferTest, RandomEditsAcrossChunksMatchAPlainVector) {
 
 // A page coloured in black and one tag colour takes a bit per character; a third and a
 // fourth colour take two, and wide colours stay in the chunks that hold them.
-TEST(ColorBufferTest, ColoursTakeTheBitsTheyNeed) {
+TEST(ColorBufferTest, ColorsTakeTheBitsTheyNeed) {
     const int n = 1 << 20;
     ColorBuffer buffer;
     buffer.reset(n);
@@ -194,7 +194,7 @@ TEST(ColorBufferTest, ColoursTakeTheBitsTheyNeed) {
     EXPECT_EQ(buffer.at(n - 1), 200);
 }
 
-TEST(ColorBufferTest, ResetGivesOneColourAndReplacingAfterItWorks) {
+TEST(ColorBufferTest, ResetGivesOneColorAndReplacingAfterItWorks) {
     ColorBuffer buffer;
     buffer.replace(0, 0, 5, 3);
     buffer.reset(4, 7);

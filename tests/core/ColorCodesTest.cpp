@@ -56,7 +56,7 @@ TEST(WaveLetters, SizesRunAsATriangleWave) {
         EXPECT_EQ(WaveLetters(c.text, c.tagCase), c.expected) << c.text.toStdString();
 }
 
-TEST(MulticoloredText, ColoursCycleFromBlack) {
+TEST(MulticoloredText, ColorsCycleFromBlack) {
     struct Case {
         QString text;
         TagCase tagCase;

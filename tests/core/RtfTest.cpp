@@ -209,7 +209,7 @@ TEST(RtfWriterTest, FontNameSizeBoldAndItalicGoIntoTheHeaderAndBody) {
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\deflang1033\\pard\\plain\\f0\\fs21\\b\\i x\r\n")));
 }
 
-TEST(RtfWriterTest, ColourTableListsUsedColoursInOrderOfFirstUse) {
+TEST(RtfWriterTest, ColorTableListsUsedColorsInOrderOfFirstUse) {
     StyledText styled = Plain(QStringLiteral("abcde"));
     // Unused, red, black again under another index, green.
     styled.palette = {kBlack, {9, 9, 9}, {255, 0, 0}, {0, 0, 0}, {0, 255, 0}};
@@ -220,7 +220,7 @@ TEST(RtfWriterTest, ColourTableListsUsedColoursInOrderOfFirstUse) {
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\fs17 \\cf1 a\\cf0 b\\cf2 c\\cf1 d\\cf0 e\r\n")));
 }
 
-TEST(RtfWriterTest, MissingOrInvalidColoursAreBlack) {
+TEST(RtfWriterTest, MissingOrInvalidColorsAreBlack) {
     StyledText styled = Plain(QStringLiteral("abc"));
     styled.colors = {7}; // out of the palette, and two characters without a colour
     EXPECT_EQ(kHeaderStart + kBlackTable + kBodyStart + QStringLiteral("abc\r\n\\par }\r\n"),
@@ -271,7 +271,7 @@ StyledText RandomStyledText(std::mt19937 &random) {
     return styled;
 }
 
-TEST(RtfRoundTripTest, RandomTextsAndColoursComeBackUnchanged) {
+TEST(RtfRoundTripTest, RandomTextsAndColorsComeBackUnchanged) {
     std::mt19937 random(20240611);
     for (int round = 0; round < 2000; ++round) {
         const StyledText styled = RandomStyledText(random);
@@ -314,13 +314,13 @@ TEST(RtfReaderTest, FinalParagraphMarkAddsNoLineBreak) {
     }
 }
 
-TEST(RtfReaderTest, ColourSwitchesPutInByTheColouringReadBack) {
+TEST(RtfReaderTest, ColorSwitchesPutInByTheColoringReadBack) {
     const QString text = QStringLiteral("<p>Hi</p>\n<!-- note --><b>x</b> y\n");
     const QString rtf = ColorTags(RemoveColorWords(Complete(Plain(text))));
     ExpectSameStyledText(TagsColored(text), ReadRtf(rtf));
 }
 
-TEST(RtfReaderTest, RepeatedAndStraySwitchesKeepTheRightColours) {
+TEST(RtfReaderTest, RepeatedAndStraySwitchesKeepTheRightColors) {
     const QString rtf =
         kHeaderStart + kTagTable + kBodyStart +
         QStringLiteral("\\cf1 \\cf1 <b>\\cf0 \\cf0 x\\cf1 \r\n<i>\\cf0 \\par\r\n\\cf0 y"
@@ -392,7 +392,7 @@ TEST(RtfReaderTest, InsertedAndReplacingTextReadsWithoutExtraLineBreaks) {
     }
 }
 
-TEST(RtfReaderTest, LaterColourTableReplacesTheEarlierOne) {
+TEST(RtfReaderTest, LaterColorTableReplacesTheEarlierOne) {
     const QString rtf = QStringLiteral(
         "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 a{\\colortbl;\\red0\\green255\\blue0;}"
         "\\cf1 b\\cf2 c\\cf99999999999999999 d\\cf-3 e\\cf1 f\\plain g"
@@ -405,7 +405,7 @@ TEST(RtfReaderTest, LaterColourTableReplacesTheEarlierOne) {
     EXPECT_EQ(expected, ColorsOf(read));
 }
 
-TEST(RtfReaderTest, GroupsRestoreTheColourOfTheirStart) {
+TEST(RtfReaderTest, GroupsRestoreTheColorOfTheirStart) {
     const StyledText read =
         ReadRtf(QStringLiteral("{\\rtf1{\\colortbl;\\red1\\green1\\blue1;}a{\\cf1 b{\\cf0 c}d}e}"));
     EXPECT_EQ(QStringLiteral("abcde"), read.text);
@@ -497,7 +497,7 @@ TEST(RtfReaderTest, MalformedInputGivesSensibleText) {
     }
 }
 
-TEST(RtfReaderTest, ManyColoursBeyondThePaletteAreShownBlack) {
+TEST(RtfReaderTest, ManyColorsBeyondThePaletteAreShownBlack) {
     QString rtf = QStringLiteral("{\\colortbl;");
     for (int i = 1; i <= 300; ++i) {
         rtf += QStringLiteral("\\red%1\\green%2\\blue1;").arg(i % 256).arg(i / 256);

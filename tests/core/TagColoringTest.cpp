@@ -27,7 +27,7 @@ QString Body(const QString &rtf) {
     return start < 0 ? QString() : rtf.mid(start + bodyStart.size());
 }
 
-QString ColouredComplete(const QString &text, const TagColor &color = kDefaultColor) {
+QString ColoredComplete(const QString &text, const TagColor &color = kDefaultColor) {
     return ColorTags(WriteRtf(Plain(text), RtfFont{}), color);
 }
 
@@ -64,23 +64,23 @@ TEST(ColorTagsTest, BodiesOfTheEdgeCases) {
         {"\\plain \\cf0 <b>", "\\\\plain \\\\cf0 \\cf1 <b>\\cf0 "},
     };
     for (const Case &c : cases) {
-        const QString rtf = ColouredComplete(QString::fromUtf8(c.text));
+        const QString rtf = ColoredComplete(QString::fromUtf8(c.text));
         EXPECT_EQ(QString::fromUtf8(c.body) + kCrLf + QStringLiteral("\\par }") + kCrLf, Body(rtf))
             << c.text << "\n"
             << Body(rtf).toStdString();
     }
 }
 
-TEST(ColorTagsTest, ColourTableHoldsBlackAndTheTagColour) {
+TEST(ColorTagsTest, ColorTableHoldsBlackAndTheTagColor) {
     EXPECT_EQ(QStringLiteral("{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"),
               TagColorTable(TagColor{255, 0, 0}));
-    const QString rtf = ColouredComplete(QStringLiteral("<b>"), TagColor{255, 0, 0});
+    const QString rtf = ColoredComplete(QStringLiteral("<b>"), TagColor{255, 0, 0});
     EXPECT_TRUE(rtf.contains(kCrLf + TagColorTable(TagColor{255, 0, 0}) + kCrLf))
         << rtf.toStdString();
     EXPECT_EQ(1, rtf.count(QStringLiteral("{\\colortbl")));
 }
 
-TEST(ColorTagsTest, TagInTheHeaderIsColouredBeforeTheTableIsRewritten) {
+TEST(ColorTagsTest, TagInTheHeaderIsColoredBeforeTheTableIsRewritten) {
     RtfFont font;
     font.name = QStringLiteral("<Odd>");
     const QString rtf = ColorTags(WriteRtf(Plain(QStringLiteral("<b>")), font), kDefaultColor);
@@ -155,7 +155,7 @@ QString RandomText(QRandomGenerator &random) {
 }
 
 // Some earlier colouring: random runs in random colours.
-StyledText RandomlyColoured(const QString &text, QRandomGenerator &random) {
+StyledText RandomlyColored(const QString &text, QRandomGenerator &random) {
     StyledText styled = Plain(text);
     styled.palette = {RtfColor{}, kTagRtf, RtfColor{200, 10, 10}};
     for (auto &c : styled.colors)
@@ -163,11 +163,11 @@ StyledText RandomlyColoured(const QString &text, QRandomGenerator &random) {
     return styled;
 }
 
-TEST(ColorTagsPropertyTest, RecolouringKeepsTheTextAndColoursExactlyTheTags) {
+TEST(ColorTagsPropertyTest, RecoloringKeepsTheTextAndColorsExactlyTheTags) {
     QRandomGenerator random(20261216);
     for (int round = 0; round < 3000; ++round) {
         const QString text = RandomText(random);
-        const StyledText before = RandomlyColoured(text, random);
+        const StyledText before = RandomlyColored(text, random);
         for (RtfExtent extent : {RtfExtent::Complete, RtfExtent::Selection}) {
             const QString rtf = WriteRtf(before, RtfFont{}, extent);
             const StyledText read = ReadRtf(ColorTags(RemoveColorSwitches(rtf), kDefaultColor));
@@ -210,7 +210,7 @@ TEST(TagSpanScannerTest, LineByLineFindsWhatTheWholeTextHolds) {
     }
 }
 
-TEST(ColorTagsPropertyTest, EarlierTagColourGoesWhereNoTagIsLeft) {
+TEST(ColorTagsPropertyTest, EarlierTagColorGoesWhereNoTagIsLeft) {
     // "<b>" was coloured and lost its "<", "<i>" was coloured and lost its ">".
     StyledText styled = Plain(QStringLiteral("x b> <i y"));
     styled.palette = {RtfColor{}, kTagRtf};

@@ -244,11 +244,11 @@ TEST_F(TextPagesTest, LongLinesWrapAtWordsAndAPageCanEndInsideOne) {
     EXPECT_GT(pages, 2);
 }
 
-TEST_F(TextPagesTest, DrawsInsideTheAreaInTheColoursGiven) {
+TEST_F(TextPagesTest, DrawsInsideTheAreaInTheColorsGiven) {
     const QString text = "<b>bold</b>\nplain";
     const QRectF area = Lines(3);
-    const QList<ColourRun> colours{{0, 3, QColor(255, 0, 0)}, {7, 4, QColor(255, 0, 0)}};
-    EXPECT_EQ(DrawTextPage(painter, area, text, font, colours, 0), text.size());
+    const QList<ColorRun> colors{{0, 3, QColor(255, 0, 0)}, {7, 4, QColor(255, 0, 0)}};
+    EXPECT_EQ(DrawTextPage(painter, area, text, font, colors, 0), text.size());
     const QRect ink = Ink(page);
     ASSERT_FALSE(ink.isNull());
     EXPECT_TRUE(area.toAlignedRect().adjusted(-1, -1, 1, 1).contains(ink));

@@ -36,20 +36,20 @@ protected:
         WriteBool(QStringLiteral("Options"), QStringLiteral("Uppercase"), on);
     }
     void SetColoredView(bool on) { Coloring().ColoredView = on; }
-    QColor TagColour() const {
+    QColor TagColor() const {
         return QColor(Coloring().TagColorRed, Coloring().TagColorGreen, Coloring().TagColorBlue);
     }
     // One letter per character: "T" in the tag colour, "." black, "?" any other colour.
-    QString ColourShape() const {
+    QString ColorShape() const {
         QString shape;
         for (int i = 0; i < box->TextLength(); ++i) {
             const QColor c = box->ColorAt(i);
-            shape += c == TagColour() ? u'T' : c == QColor(Qt::black) ? u'.' : u'?';
+            shape += c == TagColor() ? u'T' : c == QColor(Qt::black) ? u'.' : u'?';
         }
         return shape;
     }
     // Colours [first, first + length) in the tag colour.
-    void ColourAsTag(int first, int length) { box->ColorRanges({{first, length}}, TagColour()); }
+    void ColorAsTag(int first, int length) { box->ColorRanges({{first, length}}, TagColor()); }
 
     ColoringState savedColoring;
     DocumentWindow *window = nullptr;

@@ -85,7 +85,7 @@ void ClickAt(RichTextBox *box, int pos) {
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, point);
 }
 
-TEST_F(Coloring, FragmentIsTheWritersRtfWithTagsColoured) {
+TEST_F(Coloring, FragmentIsTheWritersRtfWithTagsColored) {
     MainFrame &main = StartFrame();
     for (const TagColor color : {TagColor{}, TagColor{255, 0, 0}}) {
         tarvane::Coloring().TagColorRed = color.red;
@@ -107,7 +107,7 @@ TEST_F(Coloring, FragmentIsTheWritersRtfWithTagsColoured) {
         QStringLiteral("{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}")));
 }
 
-TEST_F(Coloring, DocumentColoursTagsAndKeepsControlWordsOfTheText) {
+TEST_F(Coloring, DocumentColorsTagsAndKeepsControlWordsOfTheText) {
     const QString text = QStringLiteral("\\plain x \\cf0 <b>y</b>\n<!-- c --> <a href=\"\\\">");
     DocumentWindow *window = Window(text);
     EXPECT_EQ(text, BoxText(window->txtHtml()));
@@ -135,7 +135,7 @@ TEST_F(Coloring, OpenEndedTagsAndComments) {
     }
 }
 
-TEST_F(Coloring, RecolouredRangeShowsExactlyItsTags) {
+TEST_F(Coloring, RecoloredRangeShowsExactlyItsTags) {
     // A "<" whose ">" was deleted, and a tag whose "<" was deleted.
     struct Case {
         const char *text;
@@ -177,20 +177,20 @@ int Boundary(const QString &text, int pos) {
     return pos < text.size() && text[pos].isLowSurrogate() ? pos - 1 : pos;
 }
 
-void ScrambleColours(RichTextBox *box, QRandomGenerator &random) {
-    const QColor colours[] = {Qt::black, kTag, QColor(200, 10, 10)};
+void ScrambleColors(RichTextBox *box, QRandomGenerator &random) {
+    const QColor colors[] = {Qt::black, kTag, QColor(200, 10, 10)};
     for (int i = 0; i < box->TextLength(); ++i)
-        box->ColorRanges({{i, 1}}, colours[random.bounded(3)]);
+        box->ColorRanges({{i, 1}}, colors[random.bounded(3)]);
 }
 
-TEST_F(Coloring, SelectionRecolouredInPlaceEqualsTheRichTextRoute) {
+TEST_F(Coloring, SelectionRecoloredInPlaceEqualsTheRichTextRoute) {
     StartFrame();
     RichTextBox direct, byRtf;
     QRandomGenerator random(1216);
     for (int round = 0; round < 400; ++round) {
         const QString text = RandomText(random);
         direct.SetText(text);
-        ScrambleColours(&direct, random);
+        ScrambleColors(&direct, random);
         byRtf.SetTextRTF(direct.TextRTF());
         const int length = direct.TextLength();
         const int first = Boundary(text, random.bounded(length + 1));
@@ -208,7 +208,7 @@ TEST_F(Coloring, SelectionRecolouredInPlaceEqualsTheRichTextRoute) {
     }
 }
 
-TEST_F(Coloring, ColouringNeverChangesTheText) {
+TEST_F(Coloring, ColoringNeverChangesTheText) {
     QRandomGenerator random(77);
     DocumentWindow *window = Window(QString());
     RichTextBox *box = window->txtHtml();
@@ -216,7 +216,7 @@ TEST_F(Coloring, ColouringNeverChangesTheText) {
         const QString text = RandomText(random);
         box->SetText(text);
         const QString before = BoxText(box);
-        ScrambleColours(box, random);
+        ScrambleColors(box, random);
         QString variable = before;
         EXPECT_EQ(before, ReadRtf(ColorizeDocument(variable)).text);
         RefreshDocument(window);
@@ -230,7 +230,7 @@ TEST_F(Coloring, ColouringNeverChangesTheText) {
     }
 }
 
-TEST_F(Coloring, ADocumentOfManyTagsIsRecolouredExactly) {
+TEST_F(Coloring, ADocumentOfManyTagsIsRecoloredExactly) {
     // More tags than go into one batch, a comment over several lines, a tag over a line
     // break, an open tag and an open comment at the end.
     QString text;
@@ -268,7 +268,7 @@ TEST_F(Coloring, TypedTagIsBlackUntilItsLineIsLeft) {
     }
 }
 
-TEST_F(Coloring, ACharacterTypedRightAfterAColouredTagIsBlack) {
+TEST_F(Coloring, ACharacterTypedRightAfterAColoredTagIsBlack) {
     DocumentWindow *window = Window(QStringLiteral("<p>\nx"));
     RichTextBox *box = window->txtHtml();
     ASSERT_EQ(QStringLiteral("TTT.."), Mask(box));
@@ -280,7 +280,7 @@ TEST_F(Coloring, ACharacterTypedRightAfterAColouredTagIsBlack) {
     EXPECT_EQ(QStringLiteral("TTT...."), Mask(box));
 }
 
-TEST_F(Coloring, EnterRecoloursOnlyTheLineLeftAndTheCaretStays) {
+TEST_F(Coloring, EnterRecolorsOnlyTheLineLeftAndTheCaretStays) {
     DocumentWindow *window = Window(QStringLiteral("a\nb"));
     RichTextBox *box = window->txtHtml();
     PlaceCaret(box, 1);
@@ -313,7 +313,7 @@ TEST_F(Coloring, FirstClickAfterOpeningIsIgnored) {
     EXPECT_EQ(QStringLiteral(".TTT.."), Mask(box));
 }
 
-TEST_F(Coloring, RightButtonTiesNoRecolouring) {
+TEST_F(Coloring, RightButtonTiesNoRecoloring) {
     DocumentWindow *window = Window(QStringLiteral("x\ny"));
     RichTextBox *box = window->txtHtml();
     window->SkipNextClick = false;
@@ -346,7 +346,7 @@ TEST_F(Coloring, WithoutAutoUpdateTagsWaitForRefresh) {
     }
 }
 
-TEST_F(Coloring, RefreshCommandsNeedTheColouredView) {
+TEST_F(Coloring, RefreshCommandsNeedTheColoredView) {
     DocumentWindow *window = Window(QStringLiteral("<a>"));
     RichTextBox *box = window->txtHtml();
     tarvane::Coloring().ColoredView = false;
@@ -385,7 +385,7 @@ TEST_F(Coloring, ViewSwitchChangesOnlyTheActiveWindow) {
     EXPECT_TRUE(active->action(QStringLiteral("mnuViewColored"))->isChecked());
 }
 
-TEST_F(Coloring, UndoTakesBackTheTypingNotTheColour) {
+TEST_F(Coloring, UndoTakesBackTheTypingNotTheColor) {
     const QString text = QStringLiteral("<p>\n\nend");
     DocumentWindow *window = Window(text);
     RichTextBox *box = window->txtHtml();
@@ -410,7 +410,7 @@ TEST_F(Coloring, UndoTakesBackTheTypingNotTheColour) {
     EXPECT_EQ(text, BoxText(box));
 }
 
-TEST_F(Coloring, UndoRestoresADeletedTagInItsColour) {
+TEST_F(Coloring, UndoRestoresADeletedTagInItsColor) {
     const QString text = QStringLiteral("a<b>c\nd");
     DocumentWindow *window = Window(text);
     RichTextBox *box = window->txtHtml();
@@ -433,7 +433,7 @@ public:
     }
 };
 
-TEST_F(Coloring, ProgressStripShownWhileColouringThenTheStatusBarAgain) {
+TEST_F(Coloring, ProgressStripShownWhileColoringThenTheStatusBarAgain) {
     for (bool statusBar : {true, false}) {
         MainFrame &main = frame ? *frame : StartFrame();
         main.setBarVisible(FrameBar::StatusBar, statusBar);
@@ -450,7 +450,7 @@ TEST_F(Coloring, ProgressStripShownWhileColouringThenTheStatusBarAgain) {
     }
 }
 
-TEST_F(Coloring, OpenedDocumentIsColouredAndUnchanged) {
+TEST_F(Coloring, OpenedDocumentIsColoredAndUnchanged) {
     for (bool autoOpen : {true, false}) {
         tarvane::Coloring().AutoOpen = autoOpen;
         const QString text = QStringLiteral("<html>\n<!-- x --> y");
@@ -461,7 +461,7 @@ TEST_F(Coloring, OpenedDocumentIsColouredAndUnchanged) {
     }
 }
 
-TEST_F(Coloring, FileOpenedShowsItsTagsColouredAndUnchanged) {
+TEST_F(Coloring, FileOpenedShowsItsTagsColoredAndUnchanged) {
     StartFrame();
     const QString path = TempPath(QStringLiteral("page.html"));
     QFile file(path);

@@ -369,7 +369,7 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
 // A large file's tags are coloured piece by piece as it goes in: whatever the pieces, the
 // colours are those of the same file read whole and coloured afterwards, tags across lines
 // and pieces, comments, a comment left open at the end and odd line breaks included.
-TEST_F(DocumentFiles, ALargeFileColouredAsItGoesInHasTheColoursOfOneColouredWhole) {
+TEST_F(DocumentFiles, ALargeFileColoredAsItGoesInHasTheColorsOfOneColoredWhole) {
     Coloring().ColoredView = true;
     Coloring().AutoOpen = true;
     Coloring().AutoUpdate = false;
@@ -381,9 +381,9 @@ TEST_F(DocumentFiles, ALargeFileColouredAsItGoesInHasTheColoursOfOneColouredWhol
         "a < b and c > d <br\n><hr>\n"
         "<!-- open to the end <tag>\n";
     const TagColor tag = CurrentTagColor();
-    const QColor tagColour(tag.red, tag.green, tag.blue);
+    const QColor tagColor(tag.red, tag.green, tag.blue);
     // Each character's colour as a letter: t for the tag colour, b for black.
-    QStringList colours;
+    QStringList colors;
     for (const qsizetype piece :
          {qsizetype(0), qsizetype(1), qsizetype(3), qsizetype(7), qsizetype(64)}) {
         SCOPED_TRACE(piece);
@@ -394,15 +394,15 @@ TEST_F(DocumentFiles, ALargeFileColouredAsItGoesInHasTheColoursOfOneColouredWhol
         QString letters;
         for (int pos = 0; pos < window->txtHtml()->TextLength(); ++pos) {
             const QColor c = window->txtHtml()->ColorAt(pos);
-            letters += c == tagColour ? u't' : c == QColor(Qt::black) ? u'b' : u'?';
+            letters += c == tagColor ? u't' : c == QColor(Qt::black) ? u'b' : u'?';
         }
-        colours << letters;
+        colors << letters;
         window->closeConfirmed();
     }
     SetLargeFileReading(8 * 1024 * 1024, 2 * 1024 * 1024);
-    ASSERT_GT(colours.front().count(u't'), 100);
-    for (qsizetype i = 1; i < colours.size(); ++i)
-        EXPECT_EQ(colours[i].toStdString(), colours.front().toStdString()) << "pieces run " << i;
+    ASSERT_GT(colors.front().count(u't'), 100);
+    for (qsizetype i = 1; i < colors.size(); ++i)
+        EXPECT_EQ(colors[i].toStdString(), colors.front().toStdString()) << "pieces run " << i;
 }
 
 TEST_F(DocumentFiles, EveryCharacterTypedComesBackFromTheFile) {

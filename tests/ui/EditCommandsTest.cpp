@@ -129,16 +129,16 @@ TEST_F(EditCommands, SelectAllMakesTheTextThePrimarySelection) {
     }
 }
 
-TEST_F(EditCommands, PasteInColouredViewColoursThePastedTags) {
+TEST_F(EditCommands, PasteInColoredViewColorsThePastedTags) {
     SetColoredView(true);
     QApplication::clipboard()->setText("<b>x</b>");
     Select("", 0, 0);
     window->action("mnuEditIndex4")->trigger();
     EXPECT_EQ(box->Text(), "<b>x</b>");
-    EXPECT_EQ(ColourShape(), "TTT.TTTT");
+    EXPECT_EQ(ColorShape(), "TTT.TTTT");
 }
 
-TEST_F(EditCommands, EveryPasteInColouredViewColoursThePastedRangeAsOneUndoStep) {
+TEST_F(EditCommands, EveryPasteInColoredViewColorsThePastedRangeAsOneUndoStep) {
     const struct {
         const char *name;
         std::function<void()> paste;
@@ -152,17 +152,17 @@ TEST_F(EditCommands, EveryPasteInColouredViewColoursThePastedRangeAsOneUndoStep)
         SCOPED_TRACE(way.name);
         SetColoredView(true);
         Select("<a>\r\nz", 3, 0); // the caret after a coloured tag
-        ColourAsTag(0, 3);
+        ColorAsTag(0, 3);
         box->SetFocus();
         QApplication::clipboard()->setText("x<b>y</b>\n<i>");
         way.paste();
         EXPECT_EQ(box->Text(), "<a>x<b>y</b>\r\n<i>\r\nz");
-        EXPECT_EQ(ColourShape(), "TTT.TTT.TTTT.TTT..");
+        EXPECT_EQ(ColorShape(), "TTT.TTT.TTTT.TTT..");
         EXPECT_EQ(box->SelStart(), 16);
 
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // one step takes it all back
         EXPECT_EQ(box->Text(), "<a>\r\nz");
-        EXPECT_EQ(ColourShape(), "TTT..");
+        EXPECT_EQ(ColorShape(), "TTT..");
     }
 }
 
@@ -183,7 +183,7 @@ void DropAt(RichTextBox *box, int pos, Qt::DropAction action) {
     EXPECT_TRUE(drop.isAccepted());
 }
 
-TEST_F(EditCommands, ADropInColouredViewColoursOnlyWhatItBroughtAsOneUndoStep) {
+TEST_F(EditCommands, ADropInColoredViewColorsOnlyWhatItBroughtAsOneUndoStep) {
     const QString text = "<a>x</a>one <b>y</b>\r\n<i>z</i>";
     const QString shape = "TTT.TTTT....TTT.TTTT.TTT.TTTT";
     const struct {
@@ -212,17 +212,17 @@ TEST_F(EditCommands, ADropInColouredViewColoursOnlyWhatItBroughtAsOneUndoStep) {
         SCOPED_TRACE(c.name);
         Select(text, 0, 0);
         RecolorRange(box, 0, box->TextLength());
-        ASSERT_EQ(ColourShape(), shape);
+        ASSERT_EQ(ColorShape(), shape);
         box->SetSelection(c.first, c.length);
         DropAt(box, c.target, c.action);
         EXPECT_EQ(box->Text().toStdString(), c.text.toStdString());
-        EXPECT_EQ(ColourShape().toStdString(), c.shape.toStdString());
+        EXPECT_EQ(ColorShape().toStdString(), c.shape.toStdString());
         EXPECT_EQ(box->SelStart(), c.caret);
         EXPECT_EQ(box->SelLength(), 0);
 
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // one step takes it all back
         EXPECT_EQ(box->Text().toStdString(), text.toStdString());
-        EXPECT_EQ(ColourShape().toStdString(), shape.toStdString());
+        EXPECT_EQ(ColorShape().toStdString(), shape.toStdString());
     }
 }
 
@@ -278,9 +278,9 @@ TEST_F(EditCommands, SelectedTextToolsRewriteTheSelection) {
     // Removing tags makes the text black.
     SetColoredView(true);
     Select("<b>x</b>", 0, 8);
-    ColourAsTag(0, 8);
+    ColorAsTag(0, 8);
     window->action("mnuToolsSelectedRemove")->trigger();
-    EXPECT_EQ(ColourShape(), ".");
+    EXPECT_EQ(ColorShape(), ".");
 }
 
 TEST_F(EditCommands, SelectedTextSubmenuNeedsASelection) {

@@ -40,18 +40,18 @@ protected:
     // colour so that keeping the selection's own colours shows.
     void PrepareText(bool selected) {
         box->SetText(kText);
-        box->ColorRanges({{kWordAt + 1, 2}}, TagColour());
+        box->ColorRanges({{kWordAt + 1, 2}}, TagColor());
         box->SetSelection(kWordAt, selected ? kWordLength : 0);
     }
-    QColor TagColour() const {
+    QColor TagColor() const {
         return QColor(Coloring().TagColorRed, Coloring().TagColorGreen, Coloring().TagColorBlue);
     }
     // One letter per character: "T" in the tag colour, "." black, "?" any other colour.
-    QString ColourShape() const {
+    QString ColorShape() const {
         QString shape;
         for (int i = 0; i < box->TextLength(); ++i) {
             const QColor c = box->ColorAt(i);
-            shape += c == TagColour() ? u'T' : c == QColor(Qt::black) ? u'.' : u'?';
+            shape += c == TagColor() ? u'T' : c == QColor(Qt::black) ? u'.' : u'?';
         }
         return shape;
     }
@@ -111,14 +111,14 @@ TEST_F(FileInsertionsTest, EachCommandInBothViewsCasesAndSelections) {
         {"drop", "UPPER.HTM", "<a href=\"UPPER.HTM\">{S}</a>", "<A HREF=\"UPPER.HTM\">{S}</A>"},
     };
     for (const Case &c : cases) {
-        for (const bool coloured : {false, true}) {
+        for (const bool colored : {false, true}) {
             for (const bool upper : {false, true}) {
                 for (const bool selected : {true, false}) {
                     const std::string what = std::string(c.command) + " " + c.file.toStdString() +
-                                             (coloured ? " coloured" : " plain") +
+                                             (colored ? " coloured" : " plain") +
                                              (upper ? " upper" : " lower") +
                                              (selected ? " selection" : " caret");
-                    Coloring().ColoredView = coloured;
+                    Coloring().ColoredView = colored;
                     WriteBool("Options", "Uppercase", upper);
                     Select(c.file);
                     PrepareText(selected);
@@ -132,8 +132,8 @@ TEST_F(FileInsertionsTest, EachCommandInBothViewsCasesAndSelections) {
                     EXPECT_EQ(box->Text(), expected) << what;
                     EXPECT_EQ(box->SelLength(), 0) << what;
                     EXPECT_EQ(box->SelStart(), 4 + inserted.size()) << what;
-                    if (coloured) {
-                        EXPECT_EQ(ColourShape(), ExpectedShape(expected)) << what;
+                    if (colored) {
+                        EXPECT_EQ(ColorShape(), ExpectedShape(expected)) << what;
                     }
                     box->undo();
                     EXPECT_EQ(box->Text(), kText) << what << ": one undo step";
@@ -209,8 +209,8 @@ TEST_F(FileInsertionsTest, AFileGoneSinceItWasChosenGivesAnEmptyAddress) {
 
 TEST_F(FileInsertionsTest, InlineOfAGifWithoutReadableSizeChangesNothing) {
     WriteFile(SitePath("broken.gif"), "GIF8");
-    for (const bool coloured : {false, true}) {
-        Coloring().ColoredView = coloured;
+    for (const bool colored : {false, true}) {
+        Coloring().ColoredView = colored;
         Select("broken.gif");
         PrepareText(true);
         box->document()->clearUndoRedoStacks();

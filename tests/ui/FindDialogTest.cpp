@@ -141,13 +141,13 @@ TEST_F(FindChange, ChangeReplacesTheHitAndSelectsTheReplacement) {
 TEST_F(FindChange, ChangeWritesTheReplacementInBlack) {
     SetColoredView(true);
     FindDialog *dialog = Open("<b>x</b>");
-    ColourAsTag(0, 8);
+    ColorAsTag(0, 8);
     dialog->txtFind()->setText("<b>");
     dialog->txtChange()->setText("<i>");
     dialog->cmdFind()->click();
     dialog->cmdChange()->click();
     EXPECT_EQ(box->Text(), "<i>x</b>");
-    EXPECT_EQ(ColourShape(), "...TTTTT");
+    EXPECT_EQ(ColorShape(), "...TTTTT");
 }
 
 TEST_F(FindChange, FindNextGoesOnAfterTheWholeHit) {
@@ -185,19 +185,19 @@ TEST_F(FindChange, ChangeAllReportsAndIsOneUndoStep) {
     EXPECT_EQ(messages.calls[0].title, changeTitle);
 }
 
-TEST_F(FindChange, ChangeAllKeepsTheColoursAroundAndMakesReplacementsBlack) {
+TEST_F(FindChange, ChangeAllKeepsTheColorsAroundAndMakesReplacementsBlack) {
     SetColoredView(true);
     FindDialog *dialog = Open("<b>x</b> x");
-    ColourAsTag(0, 3);
-    ColourAsTag(4, 4);
+    ColorAsTag(0, 3);
+    ColorAsTag(4, 4);
     dialog->txtFind()->setText("x");
     dialog->txtChange()->setText("yy");
     dialog->cmdChangeAll()->click();
     EXPECT_EQ(box->Text(), "<b>yy</b> yy");
-    EXPECT_EQ(ColourShape(), "TTT..TTTT...");
+    EXPECT_EQ(ColorShape(), "TTT..TTTT...");
 }
 
-// The text and colour shape (as ColourShape) that changing every `find` to `change` leaves:
+// The text and colour shape (as ColorShape) that changing every `find` to `change` leaves:
 // the hits from the left, each one black.
 std::pair<QString, QString> Changed(const QString &text, const QString &shape, const QString &find,
                                     const QString &change) {
@@ -212,7 +212,7 @@ std::pair<QString, QString> Changed(const QString &text, const QString &shape, c
     return {outText + text.mid(from), outShape + shape.mid(from)};
 }
 
-TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColourWhateverTheChangesLength) {
+TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColorWhateverTheChangesLength) {
     SetColoredView(true);
     // Hits at the very start and end, several on a line, on lines of their own, between
     // runs of three colours; the change shorter, as long and longer than what it replaces.
@@ -223,7 +223,7 @@ TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColourWhateverTheChangesLengt
         QString shape(text.size(), u'.');
         for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
             const int end = int(text.indexOf(u'>', at)) + 1;
-            ColourAsTag(int(at), end - int(at));
+            ColorAsTag(int(at), end - int(at));
             shape.replace(at, end - at, QString(end - at, u'T'));
         }
         box->ColorRanges({{12, 3}}, Qt::red); // "/sp" of the first "</span>"
@@ -234,7 +234,7 @@ TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColourWhateverTheChangesLengt
         dialog->chkCase()->setChecked(true);
         dialog->cmdChangeAll()->click();
         EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), expectedText);
-        EXPECT_EQ(ColourShape(), expectedShape);
+        EXPECT_EQ(ColorShape(), expectedShape);
         EXPECT_EQ(box->SelStart(), expectedText.lastIndexOf(change) + change.size());
         EXPECT_EQ(box->SelLength(), 0);
         box->undo();
@@ -246,11 +246,11 @@ TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColourWhateverTheChangesLengt
 TEST_F(FindChange, ChangeAllFindsAndWritesLineBreaks) {
     SetColoredView(true);
     FindDialog *dialog = Open("<a>-b\nc-<d>");
-    ColourAsTag(0, 3);
-    ColourAsTag(8, 3);
+    ColorAsTag(0, 3);
+    ColorAsTag(8, 3);
     EXPECT_EQ(dialog->ChangeAllInDocument(box, "-", "\n", false, false), 2);
     EXPECT_EQ(box->Text(), "<a>\r\nb\r\nc\r\n<d>");
-    EXPECT_EQ(ColourShape(), "TTT.....TTT");
+    EXPECT_EQ(ColorShape(), "TTT.....TTT");
     box->undo();
     EXPECT_EQ(box->Text(), "<a>-b\r\nc-<d>");
     EXPECT_EQ(dialog->ChangeAllInDocument(box, "b\nc", "x", false, false), 1);
@@ -274,7 +274,7 @@ TEST_F(FindChange, ChangeAllKeepsTheCharactersTheDocumentHoldsAsStandIns) {
     EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), text);
 }
 
-TEST_F(FindChange, ChangeAllKeepsTheColoursOfThousandsOfTags) {
+TEST_F(FindChange, ChangeAllKeepsTheColorsOfThousandsOfTags) {
     SetColoredView(true);
     QString text;
     for (int i = 0; i < 6000; ++i)
@@ -287,13 +287,13 @@ TEST_F(FindChange, ChangeAllKeepsTheColoursOfThousandsOfTags) {
         tags.push_back({int(at), end - int(at)});
         shape.replace(at, end - at, QString(end - at, u'T'));
     }
-    box->ColorRanges(tags, TagColour());
+    box->ColorRanges(tags, TagColor());
     const auto [expectedText, expectedShape] = Changed(text, shape, "cat", "lion");
     dialog->txtFind()->setText("cat");
     dialog->txtChange()->setText("lion");
     dialog->cmdChangeAll()->click();
     EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), expectedText);
-    EXPECT_EQ(ColourShape(), expectedShape);
+    EXPECT_EQ(ColorShape(), expectedShape);
     ASSERT_EQ(messages.calls.size(), 1);
     EXPECT_EQ(messages.calls[0].text, "\"cat\" was changed to \"lion\" 6000 times!");
 }

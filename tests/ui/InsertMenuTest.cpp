@@ -93,10 +93,10 @@ TEST_F(InsertMenu, SignatureWithAndWithoutPersonalDataInBothViews) {
         Trigger("mnuInsertSignature");
         EXPECT_EQ(box->Text(), kSignatureLower) << colored;
         if (colored)
-            EXPECT_TRUE(ColourShape().startsWith("TTTTTTTTTTTTTTTTTTTTT."))
-                << ColourShape().toStdString();
+            EXPECT_TRUE(ColorShape().startsWith("TTTTTTTTTTTTTTTTTTTTT."))
+                << ColorShape().toStdString();
         else
-            EXPECT_EQ(ColourShape(), QString(box->TextLength(), u'.'));
+            EXPECT_EQ(ColorShape(), QString(box->TextLength(), u'.'));
         box->undo();
         EXPECT_EQ(box->Text(), "") << "one undo step";
     }
@@ -266,7 +266,7 @@ TEST_F(InsertMenu, DocumentThatIsNotTextGivesTheErrorAndChangesNothing) {
     EXPECT_TRUE(messages.calls.isEmpty());
 }
 
-TEST_F(InsertMenu, DocumentInColouredViewColoursItsTags) {
+TEST_F(InsertMenu, DocumentInColoredViewColorsItsTags) {
     SetColoredView(true);
     Coloring().AutoOpen = true;
     const QString path = TempPath("tags.htm");
@@ -278,12 +278,12 @@ TEST_F(InsertMenu, DocumentInColouredViewColoursItsTags) {
     dialogs.openResults.enqueue(path);
     Trigger("mnuInsertText");
     EXPECT_EQ(box->Text(), "a<b>c");
-    EXPECT_EQ(ColourShape(), ".TTT.");
+    EXPECT_EQ(ColorShape(), ".TTT.");
     Coloring().AutoOpen = false;
     Select("", 0, 0);
     dialogs.openResults.enqueue(path);
     Trigger("mnuInsertText");
-    EXPECT_EQ(ColourShape(), ".....");
+    EXPECT_EQ(ColorShape(), ".....");
 }
 
 TEST_F(InsertMenu, ColorCodeInsertsThePickedCodeAndNothingOnCancelOrCloseBox) {
@@ -317,7 +317,7 @@ TEST_F(InsertMenu, ColorCodeInsertsThePickedCodeAndNothingOnCancelOrCloseBox) {
     EXPECT_FALSE(modal.AnyUnexpected());
 }
 
-TEST_F(InsertMenu, ColorWizardBarsCodeSampleAndTheStoredColour) {
+TEST_F(InsertMenu, ColorWizardBarsCodeSampleAndTheStoredColor) {
     QStringList codes;
     modal.PushAccept([&](QDialog &dialog) {
         auto &wizard = static_cast<ColorWizard &>(dialog);
@@ -398,17 +398,17 @@ TEST_F(InsertMenu, TemplatesWrapTheTextAsOneUndoStep) {
              {std::pair{"mnuFastDocument", page}, std::pair{"mnuFastFrame", frames}}) {
             Select("old", 1, 1);
             if (colored)
-                ColourAsTag(0, 1); // the old text keeps its own colours
+                ColorAsTag(0, 1); // the old text keeps its own colours
             Trigger(id);
             EXPECT_EQ(box->Text(), expected) << id << colored;
             const int old = int(box->Text().indexOf("old")) -
                             box->Text().left(box->Text().indexOf("old")).count("\r\n");
             if (colored) {
-                EXPECT_EQ(box->ColorAt(0), TagColour());
-                EXPECT_EQ(box->ColorAt(old), TagColour()) << id;
+                EXPECT_EQ(box->ColorAt(0), TagColor());
+                EXPECT_EQ(box->ColorAt(old), TagColor()) << id;
                 EXPECT_EQ(box->ColorAt(old + 1), QColor(Qt::black)) << id;
             } else {
-                EXPECT_EQ(ColourShape(), QString(box->TextLength(), u'.'));
+                EXPECT_EQ(ColorShape(), QString(box->TextLength(), u'.'));
             }
             box->undo();
             EXPECT_EQ(box->Text(), "old") << id << colored;
@@ -416,20 +416,20 @@ TEST_F(InsertMenu, TemplatesWrapTheTextAsOneUndoStep) {
     }
 }
 
-TEST_F(InsertMenu, WrappingKeepsTheColoursOfEveryLineOfTheOldText) {
+TEST_F(InsertMenu, WrappingKeepsTheColorsOfEveryLineOfTheOldText) {
     SetColoredView(true);
     Select("ab\ncd", 0, 0);
-    ColourAsTag(0, 1);
-    ColourAsTag(3, 1);
+    ColorAsTag(0, 1);
+    ColorAsTag(3, 1);
     WrapDocumentText(box, {"<x>\n", "\n<y>"});
-    EXPECT_EQ(ColourShape(), "TTT.T..T..TTT");
+    EXPECT_EQ(ColorShape(), "TTT.T..T..TTT");
     box->undo();
     EXPECT_EQ(box->Text(), "ab\r\ncd");
     SetColoredView(false);
     Select("abcd", 0, 0);
     WrapDocumentText(box, {"<x>", "<y>"});
     EXPECT_EQ(box->Text(), "<x>abcd<y>");
-    EXPECT_EQ(ColourShape(), "..........");
+    EXPECT_EQ(ColorShape(), "..........");
 }
 
 TEST_F(InsertMenu, IncludeTemplateGivesEveryNewDocumentThePageTemplate) {

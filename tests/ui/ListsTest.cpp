@@ -66,12 +66,12 @@ TEST_F(QuickLists, DefinitionListPairsTermsAndDefinitionsAndWarnsWhenTheyDoNotMa
     }
 }
 
-TEST_F(QuickLists, ColouredListIsInsertedWholeWithItsTagsColoured) {
+TEST_F(QuickLists, ColoredListIsInsertedWholeWithItsTagsColored) {
     SetColoredView(true);
     SelectAll("a\r\nb");
     InsertList("ul", "li");
     EXPECT_EQ(box->Text(), "<ul>\r\n<li>a\r\n<li>b\r\n</ul>");
-    EXPECT_EQ(ColourShape(), "TTTT.TTTT..TTTT..TTTTT");
+    EXPECT_EQ(ColorShape(), "TTTT.TTTT..TTTT..TTTTT");
 }
 
 } // namespace

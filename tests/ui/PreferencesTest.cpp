@@ -496,7 +496,7 @@ TEST_F(Preferences, BrowseFillsTheLocationWithTheChosenProgram) {
     EXPECT_EQ(request.executableFilter, 1);
 }
 
-TEST_F(Preferences, APickedTagColourShowsAtOnceAndIsStoredOnlyOnOk) {
+TEST_F(Preferences, APickedTagColorShowsAtOnceAndIsStoredOnlyOnOk) {
     Coloring().ColoredView = true;
     DocumentWindow *window = NewDocument();
     window->txtHtml()->SetText("<p>x</p>");

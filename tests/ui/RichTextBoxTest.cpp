@@ -163,7 +163,7 @@ TEST(RichTextBoxTest, SelectionPositions) {
     EXPECT_EQ(box.SelLength(), 0);
 }
 
-TEST(RichTextBoxTest, ColoursMoveWithEdits) {
+TEST(RichTextBoxTest, ColorsMoveWithEdits) {
     // Each case starts from "ab<b>cd" with "<b>" red.
     const struct {
         const char *name;
@@ -251,7 +251,7 @@ TEST(RichTextBoxTest, ColoursMoveWithEdits) {
     }
 }
 
-TEST(RichTextBoxTest, ColourSetWithNothingSelectedGoesToTheNextTypedText) {
+TEST(RichTextBoxTest, ColorSetWithNothingSelectedGoesToTheNextTypedText) {
     RichTextBox box;
     box.SetText(QStringLiteral("<p>text"));
     Paint(box, 0, 3, Red);
@@ -274,7 +274,7 @@ TEST(RichTextBoxTest, ColourSetWithNothingSelectedGoesToTheNextTypedText) {
     EXPECT_EQ(box.SelColor(), Green); // the selection's first character
 }
 
-TEST(RichTextBoxTest, ColourChangesAreNoEditsOfTheText) {
+TEST(RichTextBoxTest, ColorChangesAreNoEditsOfTheText) {
     RichTextBox box;
     box.SetText(QStringLiteral("<b>x</b>"));
     EXPECT_FALSE(box.document()->isUndoAvailable());
@@ -340,7 +340,7 @@ TEST(RichTextBoxTest, SplicedRtfInsertsExactlyItsTextAsOneUndoStep) {
     EXPECT_EQ(box.Text(), QStringLiteral("say word now"));
 }
 
-TEST(RichTextBoxTest, WholeContentRtfKeepsTextAndColours) {
+TEST(RichTextBoxTest, WholeContentRtfKeepsTextAndColors) {
     RichTextBox box;
     box.SetText(QStringLiteral("<i>a</i>\r\nb"));
     Paint(box, 0, 3, Red);
@@ -358,7 +358,7 @@ TEST(RichTextBoxTest, WholeContentRtfKeepsTextAndColours) {
     EXPECT_TRUE(empty.TextRTF().contains(QStringLiteral("{\\colortbl\\red0\\green0\\blue0;}")));
 }
 
-TEST(RichTextBoxTest, ColorRangesColoursEveryRangeAndKeepsTheSelection) {
+TEST(RichTextBoxTest, ColorRangesColorsEveryRangeAndKeepsTheSelection) {
     RichTextBox box;
     box.SetText(QStringLiteral("<a>b<c>d"));
     box.SetSelection(1, 2);
@@ -368,7 +368,7 @@ TEST(RichTextBoxTest, ColorRangesColoursEveryRangeAndKeepsTheSelection) {
     EXPECT_EQ(box.SelLength(), 2);
 }
 
-TEST(RichTextBoxTest, BlackeningOneBoxLeavesAnotherBoxsColours) {
+TEST(RichTextBoxTest, BlackeningOneBoxLeavesAnotherBoxsColors) {
     RichTextBox first, second;
     for (RichTextBox *box : {&first, &second}) {
         box->SetText(QStringLiteral("<p>x"));
@@ -392,7 +392,7 @@ int RedPixels(RichTextBox &box) {
     return count;
 }
 
-TEST(RichTextBoxTest, ColoursReachTheScreen) {
+TEST(RichTextBoxTest, ColorsReachTheScreen) {
     RichTextBox box;
     box.SetSelFontSize(28);
     box.resize(400, 120);
@@ -410,7 +410,7 @@ TEST(RichTextBoxTest, ColoursReachTheScreen) {
     EXPECT_EQ(RedPixels(box), 0);
 }
 
-TEST(RichTextBoxTest, TypedTextOnALongDocumentIsColouredWhereItIsShown) {
+TEST(RichTextBoxTest, TypedTextOnALongDocumentIsColoredWhereItIsShown) {
     RichTextBox box;
     box.resize(400, 200);
     QString text;

@@ -224,7 +224,7 @@ TEST_F(HtmlMenu, CaptionsAccessKeysAndShortcutsAreTheMenusOwn) {
                            "&Forms", "&Netscape", "&Explorer", "Escape &Sequences", "&Other"}));
 }
 
-TEST_F(HtmlMenu, ColouredViewGivesThePlainTextWithTheNewTagsColoured) {
+TEST_F(HtmlMenu, ColoredViewGivesThePlainTextWithTheNewTagsColored) {
     for (const HtmlMenuItem &item : HtmlMenuItems()) {
         if (item.action == TagAction::None)
             continue;
@@ -247,15 +247,15 @@ TEST_F(HtmlMenu, ColouredViewGivesThePlainTextWithTheNewTagsColoured) {
     }
 }
 
-TEST_F(HtmlMenu, ColouredWrapKeepsTheSelectionsColoursAndColoursTheNewTags) {
+TEST_F(HtmlMenu, ColoredWrapKeepsTheSelectionsColorsAndColorsTheNewTags) {
     SetColoredView(true);
     Select("x<i>y</i>z", 0, 10);
-    ColourAsTag(1, 3);
-    ColourAsTag(5, 4);
+    ColorAsTag(1, 3);
+    ColorAsTag(5, 4);
     box->SetSelection(0, 10);
     window->action("mnuHtmlFormatLogicalIndex0")->trigger(); // Bold
     EXPECT_EQ(box->Text(), "<b>x<i>y</i>z</b>");
-    EXPECT_EQ(ColourShape(), "TTT.TTT.TTTT.TTTT");
+    EXPECT_EQ(ColorShape(), "TTT.TTT.TTTT.TTTT");
 
     // A colour that is neither black nor the tag colour survives the wrap too.
     Select("ab", 0, 2);
@@ -263,10 +263,10 @@ TEST_F(HtmlMenu, ColouredWrapKeepsTheSelectionsColoursAndColoursTheNewTags) {
     box->SetSelection(0, 2);
     window->action("mnuHtmlFormatIndex4")->trigger(); // Preformatted
     EXPECT_EQ(box->Text(), "<pre>ab</pre>");
-    EXPECT_EQ(ColourShape(), "TTTTT.?TTTTTT");
+    EXPECT_EQ(ColorShape(), "TTTTT.?TTTTTT");
 }
 
-TEST_F(HtmlMenu, ColouredInsertionsColourOnlyTheirTags) {
+TEST_F(HtmlMenu, ColoredInsertionsColorOnlyTheirTags) {
     struct Case {
         const char *id;
         QString text, shape;
@@ -282,7 +282,7 @@ TEST_F(HtmlMenu, ColouredInsertionsColourOnlyTheirTags) {
         Select("ab", 0, 2);
         window->action(c.id)->trigger();
         EXPECT_EQ(box->Text(), c.text) << c.id;
-        EXPECT_EQ(ColourShape(), c.shape) << c.id;
+        EXPECT_EQ(ColorShape(), c.shape) << c.id;
     }
 }
 

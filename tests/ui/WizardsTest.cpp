@@ -91,7 +91,7 @@ TEST_F(Wizards, UrlWizardComposesRemembersAndReplacesTheSelection) {
     Select("<a href=\"x\">", 9, 1);
     Trigger("mnuToolsURL");
     EXPECT_EQ(box->Text(), "<a href=\"mailto:someone\">");
-    EXPECT_EQ(ColourShape().mid(9, 14), QString(14, u'.')) << "no colouring";
+    EXPECT_EQ(ColorShape().mid(9, 14), QString(14, u'.')) << "no colouring";
     EXPECT_EQ(modal.runs.at(0).title, "URL Wizard.");
     // Hidden lists are remembered too.
     EXPECT_EQ(LoadRememberedEntries("Server"), QStringList({"someone"}));
@@ -250,7 +250,7 @@ TEST_F(Wizards, PageWizardSamplesShowTheirWholeText) {
     EXPECT_FALSE(modal.AnyUnexpected());
 }
 
-TEST_F(Wizards, PageWizardSchemeColoursAndStyles) {
+TEST_F(Wizards, PageWizardSchemeColorsAndStyles) {
     modal.PushReject([&](QDialog &dialog) {
         PageWizard &wizard = Page(dialog);
         auto *styles = Child<QComboBox>(dialog, "cboStyles");

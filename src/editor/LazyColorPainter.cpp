@@ -1,4 +1,4 @@
-#include "editor/LazyColourPainter.h"
+#include "editor/LazyColorPainter.h"
 
 #include "editor/BoxPalette.h"
 
@@ -14,15 +14,15 @@ constexpr int MaxLinesMarkedOneByOne = 256;
 constexpr int MaxLinesFormattedAtOnce = 64;
 } // namespace
 
-LazyColourPainter::LazyColourPainter(QTextDocument *document, const ColorBuffer &colors,
+LazyColorPainter::LazyColorPainter(QTextDocument *document, const ColorBuffer &colors,
                                      const BoxPalette &palette)
     : document_(document), colors_(colors), palette_(palette) {}
 
-void LazyColourPainter::invalidateAll() {
+void LazyColorPainter::invalidateAll() {
     ++generation_;
 }
 
-void LazyColourPainter::invalidateRange(int first, int length) {
+void LazyColorPainter::invalidateRange(int first, int length) {
     QTextBlock block = document_->findBlock(first);
     const QTextBlock last = document_->findBlock(first + std::max(length, 0));
     if (last.blockNumber() - block.blockNumber() > MaxLinesMarkedOneByOne) {
@@ -36,7 +36,7 @@ void LazyColourPainter::invalidateRange(int first, int length) {
     }
 }
 
-void LazyColourPainter::textChanged(int pos, int added) {
+void LazyColorPainter::textChanged(int pos, int added) {
     const QTextBlock first = document_->findBlock(pos);
     QTextBlock last = document_->findBlock(pos + added);
     if (!last.isValid())
@@ -54,17 +54,17 @@ void LazyColourPainter::textChanged(int pos, int added) {
     }
 }
 
-void LazyColourPainter::formatLines(QTextBlock first, int count) {
+void LazyColorPainter::formatLines(QTextBlock first, int count) {
     for (QTextBlock block = first; block.isValid() && count > 0; block = block.next(), --count)
         if (!isCurrent(block))
             formatBlock(block);
 }
 
-bool LazyColourPainter::isCurrent(const QTextBlock &block) const {
+bool LazyColorPainter::isCurrent(const QTextBlock &block) const {
     return block.userState() == generation_;
 }
 
-void LazyColourPainter::formatBlock(QTextBlock block) {
+void LazyColorPainter::formatBlock(QTextBlock block) {
     if (busy_)
         return;
     busy_ = true;
@@ -91,7 +91,7 @@ void LazyColourPainter::formatBlock(QTextBlock block) {
     busy_ = false;
 }
 
-const QTextCharFormat &LazyColourPainter::formatFor(ColorBuffer::Index index) {
+const QTextCharFormat &LazyColorPainter::formatFor(ColorBuffer::Index index) {
     while (formats_.size() <= index) {
         QTextCharFormat format;
         format.setForeground(palette_.color(static_cast<ColorBuffer::Index>(formats_.size())));

@@ -17,9 +17,9 @@ namespace tarvane {
 
 class BoxPalette;
 
-class LazyColourPainter {
+class LazyColorPainter {
 public:
-    LazyColourPainter(QTextDocument *document, const ColorBuffer &colors,
+    LazyColorPainter(QTextDocument *document, const ColorBuffer &colors,
                       const BoxPalette &palette);
 
     // Every line is stale.
