@@ -7,17 +7,35 @@
 #include "platform/MessageService.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace tarvane {
+
+namespace {
+
+// The name and the location in a frame above the buttons.
+const FormTable kBrowserForm = {
+    {FormKind::Column, "layGetBrowser", {}, InOrder()},
+    {FormKind::Frame, "fraBrowser", "WWW Browser", InOrder(), "layGetBrowser"},
+    {FormKind::Grid, "layBrowser", {}, InOrder(), "fraBrowser"},
+    {FormKind::Label, {}, "Name:", InCell(0, 0), "layBrowser", "txtName"},
+    {FormKind::TextBox, "txtName", {}, InCell(0, 1, 1, 2), "layBrowser"},
+    {FormKind::Label, {}, "Location:", InCell(1, 0), "layBrowser", "txtLocation"},
+    {FormKind::TextBox, "txtLocation", {}, InCell(1, 1), "layBrowser"},
+    {FormKind::CommandButton, "cmdBrowse", "Browse...", InCell(1, 2), "layBrowser"},
+    {FormKind::CheckBox, "chkDDE", "Auto reload browser (Use DDE).", InCell(2, 0, 1, 3),
+     "layBrowser"},
+    {FormKind::Row, "layButtons", {}, InOrder(), "layGetBrowser"},
+    {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
+    {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
+    {FormKind::CommandButton, "cmdOK", "&Ok", InOrder(), "layButtons"},
+    {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
+};
+
+} // namespace
 
 QTreeWidgetItem *AddBrowserListRow(QTreeWidget *list, const BrowserRow &row) {
     auto *item = new QTreeWidgetItem(list);
@@ -36,8 +54,7 @@ void SetBrowserListRow(QTreeWidgetItem *item, const BrowserRow &row) {
 }
 
 GetBrowserDialog::GetBrowserDialog(QTreeWidget *list, QWidget *parent)
-    : QDialog(parent, kDialogFlags),
-      list_(list) {
+    : QDialog(parent, kDialogFlags), list_(list) {
     build();
 }
 
@@ -54,53 +71,27 @@ void GetBrowserDialog::build() {
     setObjectName(QStringLiteral("frmGetBrowser"));
     // The same caption for adding and for editing.
     setWindowTitle(QStringLiteral("Add WWW Browser"));
+    form_.build(this, kBrowserForm);
 
-    auto *frame = new QGroupBox(QStringLiteral("WWW Browser"), this);
-    auto *grid = new QGridLayout(frame);
-    auto *nameLabel = new QLabel(QStringLiteral("Name:"), frame);
-    txtName_ = new QLineEdit(frame);
-    txtName_->setObjectName(QStringLiteral("txtName"));
-    nameLabel->setBuddy(txtName_);
-    auto *locationLabel = new QLabel(QStringLiteral("Location:"), frame);
-    txtLocation_ = new QLineEdit(frame);
-    txtLocation_->setObjectName(QStringLiteral("txtLocation"));
-    locationLabel->setBuddy(txtLocation_);
-    auto *cmdBrowse = new QPushButton(QStringLiteral("Browse..."), frame);
-    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-    cmdBrowse->setAutoDefault(false);
-    chkDDE_ = new QCheckBox(QStringLiteral("Auto reload browser (Use DDE)."), frame);
-    chkDDE_->setObjectName(QStringLiteral("chkDDE"));
-    chkDDE_->setChecked(true);
-    grid->addWidget(nameLabel, 0, 0);
-    grid->addWidget(txtName_, 0, 1, 1, 2);
-    grid->addWidget(locationLabel, 1, 0);
-    grid->addWidget(txtLocation_, 1, 1);
-    grid->addWidget(cmdBrowse, 1, 2);
-    grid->addWidget(chkDDE_, 2, 0, 1, 3);
+    txtName_ = form_.get<QLineEdit>("txtName");
+    txtLocation_ = form_.get<QLineEdit>("txtLocation");
     txtLocation_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
-
-    auto *cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto *cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    chkDDE_ = form_.get<QCheckBox>("chkDDE");
+    chkDDE_->setChecked(true);
+    // Help, Ok and Cancel become the default button while they have the focus; Ok is it
+    // otherwise. Browse never is.
+    for (const char *name : {"cmdHelp", "cmdOK", "cmdCancel"})
+        form_.get<QPushButton>(QString::fromLatin1(name))->setAutoDefault(true);
+    auto *cmdOK = form_.get<QPushButton>("cmdOK");
     cmdOK->setDefault(true);
-    auto *cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *column = new QVBoxLayout(this);
-    column->addWidget(frame);
-    column->addLayout(buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdBrowse, &QPushButton::clicked, this, &GetBrowserDialog::browse);
+    connect(form_.get<QPushButton>("cmdBrowse"), &QPushButton::clicked, this,
+            &GetBrowserDialog::browse);
     connect(cmdOK, &QPushButton::clicked, this, &GetBrowserDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &GetBrowserDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this,
+    connect(form_.get<QPushButton>("cmdCancel"), &QPushButton::clicked, this,
+            &GetBrowserDialog::reject);
+    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
             [] { ShowHelpTopic(QStringLiteral("Add Browser Dialog Box")); });
     adjustSize();
     CenterOnMainWindow(this);

@@ -2,6 +2,8 @@
 // The browser dialog `frmGetBrowser` of the preferences: adds a browser to the list, or
 // edits one row of it. Nothing is stored until the preferences' "&Ok".
 
+#include "platform/FormTable.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -33,6 +35,7 @@ private:
     void build();
     void browse();
 
+    Form form_;
     QTreeWidget *list_;
     QTreeWidgetItem *editing_ = nullptr;
     QLineEdit *txtName_ = nullptr;

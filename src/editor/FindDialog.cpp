@@ -12,15 +12,12 @@
 #include "platform/MessageService.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -33,6 +30,26 @@ QPointer<FindDialog> openDialog;
 
 const QString FindCaption = QStringLiteral("&Find");
 const QString FindNextCaption = QStringLiteral("&Find Next");
+
+// The two texts and the options on the left, the buttons in a column on the right.
+const FormTable kFindForm = {
+    {FormKind::Grid, "layFind", {}, InOrder()},
+    {FormKind::Label, {}, "Find what:", InCell(0, 0), "layFind"},
+    {FormKind::TextBox, "txtFind", {}, InCell(0, 1), "layFind"},
+    {FormKind::Label, {}, "Change to:", InCell(1, 0), "layFind"},
+    {FormKind::TextBox, "txtChange", {}, InCell(1, 1), "layFind"},
+    {FormKind::Frame, "fraOptions", "Options", InCell(2, 0, 1, 2), "layFind"},
+    {FormKind::Column, "layOptions", {}, InOrder(), "fraOptions"},
+    {FormKind::CheckBox, "chkWhole", "Whole Word", InOrder(), "layOptions"},
+    {FormKind::CheckBox, "chkCase", "Match Case", InOrder(), "layOptions"},
+    {FormKind::Column, "layButtons", {}, InCell(0, 2, 4, 1), "layFind"},
+    {FormKind::CommandButton, "cmdFind", FindCaption, InOrder(), "layButtons"},
+    {FormKind::CommandButton, "cmdChange", "C&hange", InOrder(), "layButtons"},
+    {FormKind::CommandButton, "cmdChangeAll", "Change &All", InOrder(), "layButtons"},
+    {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
+    {FormKind::CommandButton, "cmdClose", "&Close", InOrder(), "layButtons"},
+    {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
+};
 
 RichTextBox *ActiveBox() {
     DocumentWindow *window = ActiveDocument();
@@ -204,38 +221,18 @@ FindDialog::FindDialog(QWidget *parent)
 }
 
 void FindDialog::buildControls() {
-    txtFind_ = new QLineEdit(this);
-    txtFind_->setObjectName(QStringLiteral("txtFind"));
-    txtChange_ = new QLineEdit(this);
-    txtChange_->setObjectName(QStringLiteral("txtChange"));
-    auto *options = new QGroupBox(QStringLiteral("Options"), this);
-    chkWhole_ = new QCheckBox(QStringLiteral("Whole Word"), options);
-    chkWhole_->setObjectName(QStringLiteral("chkWhole"));
-    chkCase_ = new QCheckBox(QStringLiteral("Match Case"), options);
-    chkCase_->setObjectName(QStringLiteral("chkCase"));
-    auto *optionRows = new QVBoxLayout(options);
-    optionRows->addWidget(chkWhole_);
-    optionRows->addWidget(chkCase_);
-
-    cmdFind_ = DialogButton(FindCaption, "cmdFind", this);
-    cmdChange_ = DialogButton(QStringLiteral("C&hange"), "cmdChange", this);
-    cmdChangeAll_ = DialogButton(QStringLiteral("Change &All"), "cmdChangeAll", this);
-    cmdHelp_ = DialogButton(QStringLiteral("&Help"), "cmdHelp", this);
-    cmdClose_ = DialogButton(QStringLiteral("&Close"), "cmdClose", this);
+    form_.build(this, kFindForm);
+    txtFind_ = form_.get<QLineEdit>("txtFind");
+    txtChange_ = form_.get<QLineEdit>("txtChange");
+    chkWhole_ = form_.get<QCheckBox>("chkWhole");
+    chkCase_ = form_.get<QCheckBox>("chkCase");
+    cmdFind_ = form_.get<QPushButton>("cmdFind");
+    cmdChange_ = form_.get<QPushButton>("cmdChange");
+    cmdChangeAll_ = form_.get<QPushButton>("cmdChangeAll");
+    cmdHelp_ = form_.get<QPushButton>("cmdHelp");
+    cmdClose_ = form_.get<QPushButton>("cmdClose");
     cmdClose_->setDefault(true); // Enter closes, and Esc rejects the dialog
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Find what:"), this), 0, 0);
-    grid->addWidget(txtFind_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Change to:"), this), 1, 0);
-    grid->addWidget(txtChange_, 1, 1);
-    grid->addWidget(options, 2, 0, 1, 2);
-    auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {cmdFind_, cmdChange_, cmdChangeAll_, cmdHelp_, cmdClose_})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    grid->addLayout(buttons, 0, 2, 4, 1);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(txtFind_, &QLineEdit::textChanged, this, [this] { onFindChanged(); });
     connect(txtChange_, &QLineEdit::textChanged, this, [this] {

@@ -3,6 +3,8 @@
 // at each click. It stays on top without blocking the windows; the caption of "&Find"
 // ("&Find" or "&Find Next") is its only state.
 
+#include "platform/FormTable.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -45,6 +47,7 @@ private:
     void onChangeAll();
     bool findNextState() const;
 
+    Form form_;
     QLineEdit *txtFind_;
     QLineEdit *txtChange_;
     QCheckBox *chkWhole_;

@@ -3,6 +3,8 @@
 // switches the warning off for good ("Warnings"/key = "False"); closing the dialog by its
 // frame leaves the setting alone. Shown by ShowWarning (platform/CommonHelpers.h).
 
+#include "platform/FormTable.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -20,24 +22,19 @@ public:
     void setWarning(const QString &message, const QString &title, const QString &key);
     QString settingName() const;
 
-    QLabel *iconLabel() const { return picWarning_; }
-    QLabel *messageLabel() const { return lblWarning_; }
-    QCheckBox *disableBox() const { return chkDisable_; }
-    QPushButton *okButton() const { return cmdOk_; }
+    QLabel *iconLabel() const;
+    QLabel *messageLabel() const;
+    QCheckBox *disableBox() const;
+    QPushButton *okButton() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildControls();
     void fitToText();
     void onOk();
 
-    QLabel *picWarning_ = nullptr;
-    QLabel *lblWarning_ = nullptr;
-    QLabel *lblSettingName_ = nullptr;
-    QCheckBox *chkDisable_ = nullptr;
-    QPushButton *cmdOk_ = nullptr;
+    Form form_;
 };
 
 } // namespace tarvane

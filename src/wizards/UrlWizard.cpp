@@ -7,12 +7,10 @@
 #include "platform/ModalDialogRunner.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tarvane {
 
@@ -33,40 +31,57 @@ const NumberedSettingKey<QString> kSections[5] = {setting::ServerItem, setting::
                                                   setting::DirectoryItem, setting::FileItem,
                                                   setting::TargetItem};
 
+const char *const kLists[6] = {"cboResource",  "cboServer", "cboPort",
+                               "cboDirectory", "cboFile",   "cboTarget"};
+
+// The six lists under their labels, the address, and the buttons below.
+FormTable UrlForm() {
+    const char *captions[6] = {"Resource:", "Server:", "Port:", "Directory:", "File:", "Target:"};
+    FormTable form = {
+        {FormKind::Column, "layURL", {}, InOrder()},
+        {FormKind::Grid, "layFields", {}, InOrder(), "layURL"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        form.push_back({FormKind::Label, QStringLiteral("lblURL%1").arg(i), captions[i],
+                        InCell(i, 0), "layFields"});
+        form.push_back({FormKind::ComboBox, kLists[i],
+                        i == 0 ? UrlResources().join(QLatin1Char('\n')) : QString(), InCell(i, 1),
+                        "layFields"});
+    }
+    form.insert(form.end(),
+                {
+                    {FormKind::Label, {}, "URL:", InCell(6, 0), "layFields"},
+                    {FormKind::TextBox, "txtURL", "http://", InCell(6, 1), "layFields"},
+                    {FormKind::Row, "layButtons", {}, InOrder(), "layURL"},
+                    {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
+                    {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
+                    {FormKind::CommandButton, "cmdOk", "&Ok", InOrder(), "layButtons"},
+                    {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
+                });
+    return form;
+}
+
 } // namespace
 
 UrlWizard::UrlWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) {
     setObjectName(QStringLiteral("frmURL"));
     setWindowTitle(QStringLiteral("URL Wizard."));
     setWindowFlags(kDialogFlags);
+    form_.build(this, UrlForm());
 
-    const char *names[6] = {"cboResource",  "cboServer", "cboPort",
-                            "cboDirectory", "cboFile",   "cboTarget"};
-    const char *captions[6] = {"Resource:", "Server:", "Port:", "Directory:", "File:", "Target:"};
-    auto *grid = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        lbl_[i] = new QLabel(QString::fromLatin1(captions[i]), this);
-        lbl_[i]->setObjectName(QStringLiteral("lblURL%1").arg(i));
-        auto *combo = new QComboBox(this);
-        combo->setObjectName(QString::fromLatin1(names[i]));
-        combo->setEditable(true);
+        lbl_[i] = form_.get<QLabel>(QStringLiteral("lblURL%1").arg(i));
+        QComboBox *combo = form_.get<QComboBox>(QString::fromLatin1(kLists[i]));
         combo->setInsertPolicy(QComboBox::NoInsert);
         CompleteAsTyped(combo);
         combo->setMinimumWidth(220);
-        if (i == 0)
-            combo->addItems(UrlResources());
-        else
+        if (i > 0)
             combo->addItems(LoadRememberedEntries(kSections[i - 1].section()));
         combo->setCurrentIndex(-1);
         combo->setEditText(i == 0 ? QStringLiteral("http://") : QString());
         cbo_[i] = combo;
-        grid->addWidget(lbl_[i], i, 0);
-        grid->addWidget(combo, i, 1);
     }
-    txtURL_ = new QLineEdit(QStringLiteral("http://"), this);
-    txtURL_->setObjectName(QStringLiteral("txtURL"));
-    grid->addWidget(new QLabel(QStringLiteral("URL:"), this), 6, 0);
-    grid->addWidget(txtURL_, 6, 1);
+    txtURL_ = form_.get<QLineEdit>("txtURL");
     // Connected once the start texts are in, so the labels keep their designed captions
     // until the first change.
     for (QComboBox *combo : cbo_) {
@@ -74,29 +89,14 @@ UrlWizard::UrlWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) 
         connect(combo, &QComboBox::activated, this, [this] { ComposeUrl(); });
     }
 
-    auto *cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto *cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    auto *cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
+    auto *cmdOk = form_.get<QPushButton>("cmdOk");
     cmdOk->setDefault(true);
-    connect(cmdHelp, &QPushButton::clicked, this,
+    cmdOk->setAutoDefault(true);
+    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
             [] { ShowHelpTopic(QStringLiteral("URL Wizard")); });
     connect(cmdOk, &QPushButton::clicked, this, &UrlWizard::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &UrlWizard::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(form_.get<QPushButton>("cmdCancel"), &QPushButton::clicked, this, &UrlWizard::reject);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     CenterOnMainWindow(this);
 }

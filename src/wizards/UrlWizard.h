@@ -1,6 +1,8 @@
 #pragma once
 // The URL wizard (frmURL): an address composed from its parts as the user types.
 
+#include "platform/FormTable.h"
+
 #include <QDialog>
 #include <array>
 
@@ -31,6 +33,7 @@ private:
     void ComposeUrl();
     void AdjustUrlFields();
 
+    Form form_;
     std::array<QComboBox *, 6> cbo_{};
     std::array<QLabel *, 6> lbl_{};
     QLineEdit *txtURL_;
