@@ -205,15 +205,8 @@ FormTable FrameForm() {
                 {FormKind::TextBox, Indexed("txtName", i), {}, InCell(2, 1, 1, 2), grid},
             });
     }
-    form.insert(form.end(),
-                {
-                    {FormKind::Row, "layButtons", {}, InOrder(), "layFrames"},
-                    {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
-                    {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
-                    {FormKind::CommandButton, "cmdPreview", "&Preview", InOrder(), "layButtons"},
-                    {FormKind::CommandButton, "cmdOk", "&Ok", InOrder(), "layButtons"},
-                    {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
-                });
+    const FormTable buttons = WizardButtonRows("layFrames");
+    form.insert(form.end(), buttons.begin(), buttons.end());
     return form;
 }
 

@@ -14,4 +14,15 @@ FormTable PageFieldRows(const QString &in, const QString &titleCaption) {
     };
 }
 
+FormTable WizardButtonRows(const QString &in) {
+    return {
+        {FormKind::Row, "layButtons", {}, InOrder(), in},
+        {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
+        {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
+        {FormKind::CommandButton, "cmdPreview", "&Preview", InOrder(), "layButtons"},
+        {FormKind::CommandButton, "cmdOk", "&Ok", InOrder(), "layButtons"},
+        {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
+    };
+}
+
 } // namespace tarvane

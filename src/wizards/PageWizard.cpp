@@ -89,13 +89,9 @@ FormTable PageForm() {
             {FormKind::Frame, "fraOptions", "Options", InOrder(), "layLower"},
             {FormKind::Column, "layOptions", {}, InOrder(), "fraOptions"},
             {FormKind::CheckBox, "chkNew", "Start New Document", InOrder(), "layOptions"},
-            {FormKind::Row, "layButtons", {}, InOrder(), "layPage"},
-            {FormKind::CommandButton, "cmdHelp", "&Help", InOrder(), "layButtons"},
-            {FormKind::Stretch, {}, {}, InOrder(), "layButtons"},
-            {FormKind::CommandButton, "cmdPreview", "&Preview", InOrder(), "layButtons"},
-            {FormKind::CommandButton, "cmdOk", "&Ok", InOrder(), "layButtons"},
-            {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
         });
+    const FormTable buttons = WizardButtonRows("layPage");
+    form.insert(form.end(), buttons.begin(), buttons.end());
     return form;
 }
 
