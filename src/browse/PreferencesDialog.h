@@ -3,24 +3,24 @@
 // settings store on "&Ok". Closing it in any way re-applies word wrap to every open
 // document and refills the frame's browser list.
 
+#include "platform/FormTable.h"
+
 #include <QColor>
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class QTreeWidget;
 
 namespace tarvane {
 
 // The pages in their order; the index is the page's tab index.
 enum class PreferencesPage { General = 0, Personal, Files, WwwBrowsers, DateTime, HtmlTags };
+
+class PreferencesGeneralPage;
+class PreferencesPersonalPage;
+class PreferencesFilesPage;
+class PreferencesWwwBrowsersPage;
+class PreferencesDateTimePage;
+class PreferencesHtmlTagsPage;
 
 class PreferencesDialog : public QDialog {
     Q_OBJECT
@@ -28,64 +28,25 @@ public:
     explicit PreferencesDialog(PreferencesPage page = PreferencesPage::HtmlTags,
                                QWidget *parent = nullptr);
 
-    QTreeWidget *listViewBrowsers() const { return listViewBrowsers_; }
-
-    // Reads every key into the controls (defaults for missing or unreadable values).
+    // Every page reads its keys into its controls (defaults for missing or unreadable values).
     void LoadPreferences();
-    // The run-time colouring values, then every key, then the browser section.
+    // The run-time colouring values, then every page's keys in one settings change.
     void SavePreferences();
 
     void accept() override; // "&Ok": SavePreferences, then close
     void done(int result) override;
 
 private:
-    void buildGeneralPage();
-    void buildPersonalPage();
-    void buildFilesPage();
-    void buildBrowsersPage();
-    void buildDateTimePage();
-    void buildTagsPage();
-    void setColorView(bool colored);
-    void addExtension(QListWidget *list, const QString &example);
-    void removeExtension(QListWidget *list);
-    void addBrowser();
-    void editBrowsers();
-    void removeBrowsers();
-    void getColor();
-    void showTagColor();
+    QWidget *makeTabs(QWidget *parent);
 
+    Form form_;
     QTabWidget *tabPreferences_ = nullptr;
-    // General
-    QCheckBox *chkWordWrap_ = nullptr;
-    QCheckBox *chkUppercase_ = nullptr;
-    QCheckBox *chkPersonal_ = nullptr;
-    QCheckBox *chkShortNames_ = nullptr;
-    QCheckBox *chkStrip_ = nullptr;
-    QCheckBox *chkSub_ = nullptr;
-    QCheckBox *chkSplash_ = nullptr;
-    QCheckBox *chkSelection_ = nullptr;
-    QCheckBox *chkDocTemp_ = nullptr;
-    // Personal
-    QLineEdit *txtName_ = nullptr;
-    QLineEdit *txtCompany_ = nullptr;
-    QLineEdit *txtEmail_ = nullptr;
-    // Files
-    QLineEdit *txtDefaultExt_ = nullptr;
-    QListWidget *lstDoc_ = nullptr;
-    QListWidget *lstFile_ = nullptr;
-    // WWW Browsers
-    QTreeWidget *listViewBrowsers_ = nullptr;
-    // Date/Time
-    QCheckBox *chkDateOnly_ = nullptr;
-    QRadioButton *opt12hr_ = nullptr;
-    QRadioButton *opt24hr_ = nullptr;
-    QComboBox *cboDateFormat_ = nullptr;
-    // HTML Tags
-    QRadioButton *optColor_ = nullptr;
-    QRadioButton *optPlain_ = nullptr;
-    QCheckBox *chkAutoUpdate_ = nullptr;
-    QCheckBox *chkAutoOpen_ = nullptr;
-    QLabel *lblTagColor_ = nullptr;
+    PreferencesGeneralPage *general_ = nullptr;
+    PreferencesPersonalPage *personal_ = nullptr;
+    PreferencesFilesPage *files_ = nullptr;
+    PreferencesWwwBrowsersPage *wwwBrowsers_ = nullptr;
+    PreferencesDateTimePage *dateTime_ = nullptr;
+    PreferencesHtmlTagsPage *htmlTags_ = nullptr;
 };
 
 // Opens the preferences modally at a page (the Options menu's item opens "HTML Tags").

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -684,6 +685,47 @@ TEST_F(Preferences, EscCancelsAndStillRefillsTheBrowserList) {
     EXPECT_EQ(modal.runs[0].result, QDialog::Rejected);
     EXPECT_FALSE(Stored("Options", "Uppercase"));
     EXPECT_EQ(frame->cboBrowser()->count(), 1);
+}
+
+// Tab goes from the tab bar through the controls of the page in view, then to the buttons.
+TEST_F(Preferences, TabbingGoesThroughThePageInViewThenTheButtons) {
+    const QStringList buttons = {"cmdHelp", "cmdOk", "cmdCancel"};
+    const QList<QStringList> pages = {
+        {"chkWordWrap", "chkUppercase", "chkPersonal", "chkShortNames", "chkStrip", "chkSub",
+         "chkSplash", "chkSelection", "chkDocTemp"},
+        {"txtpersonal", "txtName", "txtCompany", "txtEmail"},
+        {"txtDefaultExt", "lstDoc", "cmdDocAdd", "cmdDocRemove", "lstFile", "cmdFilesAdd",
+         "cmdFilesRemove"},
+        {"listViewBrowsers", "cmdAdd", "cmdEdit", "cmdRemove"},
+        {"txtDate", "chkDateOnly", "opt12hr", "cboDateFormat"},
+        {"optColor", "chkAutoUpdate", "chkAutoOpen", "cmdGetColor"},
+    };
+    QList<QStringList> visited;
+    modal.PushReject([&](QDialog &dialog) {
+        auto *tabs = Find<QTabWidget>(dialog, "tabPreferences");
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            dialog.activateWindow();
+            tabs->tabBar()->setFocus();
+            QStringList names;
+            for (int n = 0; n < 20; ++n) {
+                QWidget *focused = QApplication::focusWidget();
+                if (!focused)
+                    break;
+                QTest::keyClick(focused, Qt::Key_Tab);
+                if (QApplication::focusWidget() == tabs->tabBar())
+                    break;
+                names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                      : QString("(none)"));
+            }
+            visited << names;
+        }
+    });
+    OpenPreferences();
+    ASSERT_EQ(visited.size(), pages.size());
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(visited[i], pages[i] + buttons) << "page " << i;
 }
 
 } // namespace
