@@ -3,7 +3,6 @@
 #include "platform/EventGuard.h"
 
 #include "core/AppInfo.h"
-#include "core/CommandLine.h"
 #include "core/FileBytes.h"
 #include "core/FilePaths.h"
 #include "core/TextFile.h"

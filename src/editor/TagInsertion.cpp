@@ -5,7 +5,6 @@
 #include "core/RtfCutting.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "core/TextHelpers.h"
 #include "editor/BoxColors.h"
 #include "editor/Colorize.h"
 #include "editor/DocumentWindow.h"

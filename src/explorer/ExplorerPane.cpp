@@ -2,12 +2,10 @@
 
 #include "core/ExtensionLists.h"
 #include "core/FilePaths.h"
-#include "core/FileReferences.h"
 #include "core/PanePaths.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "editor/DocumentOpen.h"
-#include "editor/Documents.h"
 #include "editor/LocalFiles.h"
 #include "explorer/DragCursors.h"
 #include "explorer/ExplorerCommands.h"
