@@ -19,14 +19,11 @@
 #include "platform/CommonHelpers.h"
 #include "platform/MessageService.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <chrono>
 #include <exception>
-#include <future>
 #include <utility>
 
 namespace tarvane {
@@ -150,13 +147,10 @@ std::optional<DocumentContent> ReadDocumentContent(const QString &path, QString 
         content.decoded = std::move(decoded);
         return content;
     }
-    const BusyScope busy; // the events run below must not close a window or the frame
     QString causeAside;
-    std::future<std::optional<DocumentContent>> reading = std::async(
-        std::launch::async, [&path, &causeAside] { return ReadLargeDocument(path, causeAside); });
-    while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    std::optional<DocumentContent> content = reading.get();
+    std::optional<DocumentContent> content;
+    RunAsideWhileEventsRun(
+        [&path, &causeAside, &content] { content = ReadLargeDocument(path, causeAside); });
     cause = causeAside;
     return content;
 }

@@ -3,14 +3,11 @@
 #include "core/RunnableFiles.h"
 #include "platform/EventGuard.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QProcess>
 #include <QStandardPaths>
-#include <chrono>
-#include <future>
 
 namespace tarvane {
 
@@ -49,18 +46,16 @@ bool DesktopAssociations::HasDefaultApplication(const QMimeType &type) {
         return *known;
     QStringList names{type.name()};
     names += type.allAncestors();
-    const BusyScope busy; // the events run below must not close a window or the frame
-    std::future<bool> asking = std::async(std::launch::async, [query = query_, names] {
+    bool found = false;
+    RunAsideWhileEventsRun([&query = query_, &names, &found] {
         for (const QString &name : names) {
             const std::optional<QString> application = query(name);
-            if (!application || !application->isEmpty())
-                return true;
+            if (!application || !application->isEmpty()) {
+                found = true;
+                return;
+            }
         }
-        return false;
     });
-    while (asking.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const bool found = asking.get();
     known_.insert(type.name(), found);
     return found;
 }

@@ -1,6 +1,9 @@
 #include "platform/EventGuard.h"
 
+#include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
+#include <future>
 #include <vector>
 
 namespace tarvane {
@@ -40,6 +43,14 @@ void RunWhenIdle(std::function<void()> work) {
         return;
     }
     work();
+}
+
+void RunAsideWhileEventsRun(const std::function<void()> &work) {
+    const BusyScope busy; // the events run below must not close a window or the frame
+    std::future<void> running = std::async(std::launch::async, work);
+    while (running.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    running.get();
 }
 
 } // namespace tarvane

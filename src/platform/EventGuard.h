@@ -24,4 +24,9 @@ bool EditorBusy();
 // ends (from the event loop, in the order asked).
 void RunWhenIdle(std::function<void()> work);
 
+// Runs work on a thread of its own and waits for it while this thread handles every event
+// but the user's input, holding a BusyScope: the window goes on painting while a large file
+// is read or a slow program answers. What work throws is thrown here.
+void RunAsideWhileEventsRun(const std::function<void()> &work);
+
 } // namespace tarvane
