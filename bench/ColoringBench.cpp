@@ -9,6 +9,7 @@
 #include "editor/ColoringCommands.h"
 #include "editor/ColoringState.h"
 #include "editor/Colorize.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -156,7 +157,7 @@ DocumentWindow *OpenedAtMiddle() {
     RichTextBox *box = window->txtHtml();
     box->SetSelStart(box->document()->findBlock(box->TextLength() / 2).position());
     box->ensureCursorVisible();
-    window->SkipNextClick = false;
+    window->document()->coloring.SkipNextClick = false;
     Paint(window);
     return window;
 }
@@ -171,7 +172,7 @@ void BM_TypeAndRecolorLine(benchmark::State &state) {
         TypeKey(box, Qt::Key_Down, QString());
         Paint(window);
     }
-    window->state().Dirty = false;
+    window->document()->setChanged(false);
     window->closeConfirmed();
     QCoreApplication::processEvents();
 }
@@ -235,7 +236,7 @@ void BM_KeystrokeLatencyBesideBareWidget(benchmark::State &state) {
         DocumentWindow *window = OpenedAtMiddle();
         RichTextBox *box = window->txtHtml();
         const std::vector<double> ours = TimeKeystrokes(box, box->viewport(), Keystrokes);
-        window->state().Dirty = false;
+        window->document()->setChanged(false);
         window->closeConfirmed();
         QCoreApplication::processEvents();
         ReportLatencies(state, "bare_", floor);

@@ -10,6 +10,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -72,7 +73,7 @@ MainFrame &Frame() {
 
 void CloseAll() {
     for (DocumentWindow *window : Documents().openWindows()) {
-        window->state().Dirty = false;
+        window->document()->setChanged(false);
         window->closeConfirmed();
     }
     QApplication::processEvents();
@@ -128,7 +129,7 @@ void BM_SaveHundredMegabytes(benchmark::State &state) {
     QApplication::processEvents();
     const long before = StatusKb("VmRSS:");
     for (auto _ : state) {
-        window->state().Dirty = true;
+        window->document()->setChanged(true);
         benchmark::DoNotOptimize(SaveDocument(window));
     }
     state.counters["rss_before_MB"] = before / 1024.0;

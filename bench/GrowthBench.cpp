@@ -11,6 +11,7 @@
 #include "editor/ColoringCommands.h"
 #include "editor/ColoringState.h"
 #include "editor/DocumentOpen.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/FindDialog.h"
 #include "editor/RichTextBox.h"
@@ -111,7 +112,7 @@ OpenPage openPage;
 
 void CloseOpenPage() {
     if (openPage.window) {
-        openPage.window->state().Dirty = false;
+        openPage.window->document()->setChanged(false);
         openPage.window->closeConfirmed();
     }
     openPage = {};

@@ -10,6 +10,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "editor/CommandRegistry.h"
+#include "editor/Document.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
@@ -127,6 +128,11 @@ void MainFrame::buildLayout() {
     mdiArea_->viewport()->installEventFilter(this);
     picSideBox_->setFrameBackground(mdiArea_->viewport());
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::onSubWindowActivated);
+    // Bars and menus follow the windows opening and closing.
+    connect(&documents_, &DocumentTable::openWindowsChanged, this, [this] {
+        refreshToolbarButtons();
+        refreshMenuBar();
+    });
     row->addWidget(mdiArea_, 1);
     column->addLayout(row, 1);
 
@@ -269,11 +275,11 @@ void MainFrame::refreshDocumentPanel() {
     QStringList parts{QStringLiteral("Ln %1, Col %2")
                           .arg(caret.blockNumber() + 1)
                           .arg(caret.positionInBlock() + 1)};
-    const TextFileFormat &format = active->format;
+    const TextFileFormat &format = active->document()->format();
     parts << EncodingName(format.encoding) +
                  (format.byteOrderMark ? QStringLiteral(" BOM") : QString())
           << LineEndName(format.lineEnd);
-    if (active->state().Dirty)
+    if (active->document()->isChanged())
         parts << QStringLiteral("Modified");
     documentPanel_->setText(parts.join(QStringLiteral("   ")));
     documentPanel_->show();
@@ -308,6 +314,7 @@ void MainFrame::showDocumentMenus(DocumentWindow *window) {
 
 void MainFrame::onSubWindowActivated(QMdiSubWindow *sub) {
     refreshKeyPanels();
+    refreshToolbarButtons();
     scheduleDocumentPanel();
     if (auto *window = sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr) {
         showDocumentMenus(window);
@@ -344,7 +351,6 @@ void MainFrame::load() {
     LoadBrowserCombo();
     RefreshRecentFilesMenus();
     restorePlacement();
-    UpdateToolbarState();
 }
 
 void MainFrame::restoreBars() {
@@ -502,7 +508,8 @@ void MainFrame::addDocumentWindow(DocumentWindow *window) {
     connect(window->txtHtml(), &RichTextBox::InsertModeChanged, this, &MainFrame::refreshKeyPanels);
     connect(window->txtHtml(), &QPlainTextEdit::cursorPositionChanged, this,
             &MainFrame::scheduleDocumentPanel);
-    connect(window, &DocumentWindow::dirtyChanged, this, &MainFrame::scheduleDocumentPanel);
+    connect(window->document(), &Document::changedChanged, this, &MainFrame::scheduleDocumentPanel);
+    connect(window->document(), &Document::formatChanged, this, &MainFrame::scheduleDocumentPanel);
     connect(window, &QObject::destroyed, this, &MainFrame::scheduleDocumentPanel);
     sub->resize(TwipsToPixels(4785), TwipsToPixels(2325));
     sub->move(offset, offset);

@@ -12,6 +12,7 @@
 #include "editor/CommandRegistry.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/DocumentWrap.h"
 #include "editor/Documents.h"
@@ -111,7 +112,7 @@ void InsertPersonalItem(DocumentWindow *window, PersonalItem item) {
 void InsertCurrentFilename(DocumentWindow *window) {
     if (!window)
         return;
-    if (!window->HasFile()) {
+    if (!window->document()->hasFile()) {
         const MsgAnswer answer = Messages().MsgBox(
             QStringLiteral("The current document has not been saved.") + NewLine +
                 QStringLiteral("Would you like to do so now?"),
@@ -124,12 +125,12 @@ void InsertCurrentFilename(DocumentWindow *window) {
         ActivateDocument(window);
         if (!SaveActiveDocument(path))
             return;
-        window->setDirty(false);
-        window->setCaption(path);
+        window->document()->setChanged(false);
+        window->document()->setCaption(path);
         AddToRecentFiles(path);
     }
     // The caption holds the path exactly as it is on disk.
-    ReplaceSelectedText(window->txtHtml(), window->caption());
+    ReplaceSelectedText(window->txtHtml(), window->document()->caption());
 }
 
 void InsertTextFile(DocumentWindow *window) {

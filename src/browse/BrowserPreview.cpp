@@ -7,6 +7,7 @@
 #include "editor/CommandRegistry.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "platform/DdeConversation.h"
@@ -112,7 +113,7 @@ void FillPreviewMenu(DocumentWindow *window) {
 bool SaveBeforePreview(DocumentWindow *window) {
     if (!window)
         return false;
-    if (!window->HasFile()) {
+    if (!window->document()->hasFile()) {
         const MsgAnswer answer = Messages().MsgBox(
             QStringLiteral("The current file has not been saved.  Would you like to do so now?"),
             MsgButtons::YesNo, MsgIcon::Exclamation, kSaveTitle);
@@ -122,7 +123,7 @@ bool SaveBeforePreview(DocumentWindow *window) {
         if (!SaveDocument(window))
             return false;
     }
-    if (window->state().Dirty) {
+    if (window->document()->isChanged()) {
         const MsgAnswer answer =
             Messages().MsgBox(QStringLiteral("Save changes before previewing?"),
                               MsgButtons::YesNoCancel, MsgIcon::Exclamation, kSaveTitle);
@@ -172,7 +173,7 @@ void LaunchBrowser(const QString &name, const QString &programPath, bool useDde)
     DocumentWindow *window = ActiveDocument();
     if (!window)
         return;
-    const QString url = DocumentFileUrl(window->filePath());
+    const QString url = DocumentFileUrl(window->document()->filePath());
     if (!useDde) {
         StartBrowser(programPath, {url});
         return;

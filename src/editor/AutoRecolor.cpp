@@ -2,6 +2,7 @@
 
 #include "editor/ColoringState.h"
 #include "editor/Colorize.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/RichTextBox.h"
 
@@ -42,7 +43,8 @@ struct ChangedSpan {
 class AutoRecolor : public QObject {
 public:
     explicit AutoRecolor(DocumentWindow *window)
-        : QObject(window), window_(window), box_(window->txtHtml()) {
+        : QObject(window), window_(window), box_(window->txtHtml()),
+          marks_(window->document()->coloring) {
         connect(box_, &RichTextBox::KeyDown, this, &AutoRecolor::onKeyDown);
         connect(box_, &RichTextBox::KeyPress, this, &AutoRecolor::onKeyPress);
         connect(box_, &RichTextBox::SelChange, this, &AutoRecolor::onSelChange);
@@ -55,12 +57,12 @@ private:
     // The coloured view and auto update are on and the line under the caret was edited.
     bool lineNeedsColor() const {
         const ColoringState &s = Coloring();
-        return s.ColoredView && s.AutoUpdate && window_->LineEdited;
+        return s.ColoredView && s.AutoUpdate && marks_.LineEdited;
     }
 
     void lineDone() {
-        window_->LineEdited = false;
-        window_->TextChanged = false;
+        marks_.LineEdited = false;
+        marks_.TextChanged = false;
     }
 
     int caret() const { return box_->textCursor().position(); }
@@ -85,7 +87,7 @@ private:
             return;
         if (args.ascii != 13) {
             box_->SetSelColor(Qt::black);
-            window_->LineEdited = true;
+            marks_.LineEdited = true;
             return;
         }
         if (box_->SelLength() == 0 && lineNeedsColor()) {
@@ -98,8 +100,8 @@ private:
     }
 
     void onSelChange() {
-        if (window_->TextChanged)
-            window_->LineEdited = true;
+        if (marks_.TextChanged)
+            marks_.LineEdited = true;
     }
 
     // A paste in coloured view colours what it brought at once, as Edit > Paste does; the
@@ -110,21 +112,22 @@ private:
     }
 
     void onMouseDown(Qt::MouseButton button, const QPoint &) {
-        window_->ClickPosition = button == Qt::RightButton ? -1 : caret();
+        marks_.ClickPosition = button == Qt::RightButton ? -1 : caret();
     }
 
     void onClick() {
-        if (window_->SkipNextClick) {
-            window_->SkipNextClick = box_->TextLength() == 0;
+        if (marks_.SkipNextClick) {
+            marks_.SkipNextClick = box_->TextLength() == 0;
             return;
         }
-        if (window_->ClickPosition >= 0 && lineNeedsColor())
-            RecolorLines(box_, window_->ClickPosition, 0); // the caret stays where it went
+        if (marks_.ClickPosition >= 0 && lineNeedsColor())
+            RecolorLines(box_, marks_.ClickPosition, 0); // the caret stays where it went
         lineDone();
     }
 
     DocumentWindow *window_;
     RichTextBox *box_;
+    ColoringMarks &marks_;
 };
 
 } // namespace
@@ -149,8 +152,8 @@ void UndoWithRecolor(DocumentWindow *window, bool redo) {
     QObject::disconnect(watch);
     if (span.first >= 0 && Coloring().ColoredView)
         RecolorLines(box, span.first, span.last - span.first);
-    window->LineEdited = false;
-    window->TextChanged = false;
+    window->document()->coloring.LineEdited = false;
+    window->document()->coloring.TextChanged = false;
 }
 
 } // namespace tarvane

@@ -6,6 +6,7 @@
 #include "editor/Colorize.h"
 #include "editor/CommandRegistry.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -43,7 +44,7 @@ void RefreshDocument(DocumentWindow *window) {
     if (!window || !Coloring().ColoredView)
         return;
     ColorizeBoxDocument(window->txtHtml());
-    window->SkipNextClick = true;
+    window->document()->coloring.SkipNextClick = true;
 }
 
 void RefreshSelected(DocumentWindow *window) {
@@ -63,7 +64,7 @@ void RefreshParagraph(DocumentWindow *window) {
         RecolorLines(box, caret, 0);
         SetSelectionRange(box, caret, 0);
     }
-    window->LineEdited = false;
+    window->document()->coloring.LineEdited = false;
 }
 
 void SwitchView(DocumentWindow *window, bool colored) {
@@ -93,9 +94,9 @@ bool ColorsOnOpening() {
 }
 
 void CountAsUnchanged(DocumentWindow *window) {
-    window->setDirty(false);
-    window->LineEdited = false;
-    window->TextChanged = false;
+    window->document()->setChanged(false);
+    window->document()->coloring.LineEdited = false;
+    window->document()->coloring.TextChanged = false;
 }
 
 } // namespace

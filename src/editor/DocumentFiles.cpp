@@ -7,6 +7,7 @@
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/LocalFiles.h"
@@ -28,8 +29,8 @@ QString g_lastDialogFolder; // of the last file chosen in a dialog this run
 } // namespace
 
 QString FileDialogFolder() {
-    if (const DocumentWindow *active = ActiveDocument(); active && active->HasFile())
-        return QFileInfo(active->filePath()).absolutePath();
+    if (const DocumentWindow *active = ActiveDocument(); active && active->document()->hasFile())
+        return QFileInfo(active->document()->filePath()).absolutePath();
     return g_lastDialogFolder;
 }
 
@@ -98,7 +99,7 @@ static bool AskSaveAsUtf8(const QString &path, const TextFileFormat &format,
 WriteOutcome WriteDocument(DocumentWindow *window, const QString &path) {
     if (!window || path.isEmpty())
         return WriteOutcome::Failed;
-    TextFileFormat format = window->format;
+    TextFileFormat format = window->document()->format();
     EncodedTextFile encoded;
     {
         const QString text = window->txtHtml()->Text();
@@ -114,7 +115,7 @@ WriteOutcome WriteDocument(DocumentWindow *window, const QString &path) {
     }
     if (!encoded.ok() || !WriteFileAtomically(path, encoded.bytes))
         return WriteOutcome::Failed;
-    window->format = format;
+    window->document()->setFormat(format);
     return WriteOutcome::Written;
 }
 
@@ -153,8 +154,8 @@ static bool FinishSave(DocumentWindow *window, QString path) {
     ActivateDocument(window);
     if (!SaveActiveDocument(path))
         return false;
-    window->setDirty(false);
-    window->setCaption(path);
+    window->document()->setChanged(false);
+    window->document()->setCaption(path);
     AddToRecentFiles(path);
     return true;
 }
@@ -163,7 +164,7 @@ bool SaveDocument(DocumentWindow *window) {
     if (!window)
         return false;
     const QString path =
-        window->HasFile() ? window->caption() : AskSavePath(QStringLiteral("Untitled"));
+        window->document()->hasFile() ? window->document()->caption() : AskSavePath(QStringLiteral("Untitled"));
     return FinishSave(window, path);
 }
 
@@ -171,7 +172,7 @@ bool SaveDocumentAs(DocumentWindow *window) {
     if (!window)
         return false;
     const QString path =
-        AskSavePath(window->HasFile() ? window->caption() : QStringLiteral("Untitled"));
+        AskSavePath(window->document()->hasFile() ? window->document()->caption() : QStringLiteral("Untitled"));
     return FinishSave(window, path);
 }
 

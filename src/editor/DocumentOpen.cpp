@@ -11,6 +11,7 @@
 #include "editor/ColoringState.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
@@ -35,9 +36,7 @@ constexpr qsizetype kLargeDocumentChars = 30000;
 
 // Another window that already shows path; false when the user chose that window.
 bool ConfirmAnotherCopy(const QString &path) {
-    for (DocumentWindow *window : Documents().openWindows()) {
-        if (window->caption() != path)
-            continue;
+    for (DocumentWindow *window : Documents().windowsHolding(path)) {
         const MsgAnswer answer = Messages().MsgBox(
             QStringLiteral("The file [") + path +
                 QStringLiteral("] is already open on the desktop, would you like to open "
@@ -203,7 +202,7 @@ void WarnOfLargeDocument(qsizetype length) {
 // open, else a new window captioned path.
 DocumentWindow *ReceivingWindow(const QString &path, bool anyOpenBefore, bool &made) {
     DocumentWindow *active = ActiveDocument();
-    made = !(anyOpenBefore && active && !active->HasFile() && active->txtHtml()->TextLength() == 0);
+    made = !(anyOpenBefore && active && !active->document()->hasFile() && active->txtHtml()->TextLength() == 0);
     if (!made)
         return active;
     DocumentWindow *window = CreateDocumentWindow(AllocateDocumentSlot(), path);
@@ -228,7 +227,6 @@ void OpenWithDialog() {
         AddToRecentFiles(path);
         LoadDocument(path);
     }
-    UpdateToolbarState();
 }
 
 DocumentWindow *LoadDocument(const QString &named) {
@@ -248,8 +246,8 @@ DocumentWindow *LoadDocument(const QString &named) {
     const QPointer<DocumentWindow> window = ReceivingWindow(path, anyOpenBefore, made);
     if (!window)
         return nullptr;
-    window->setCaption(path);
-    window->format = file->format();
+    window->document()->setCaption(path);
+    window->document()->setFormat(file->format());
     // Maximised before the text goes in, so its lines are laid out once, at their width.
     if (made && !anyOpenBefore)
         window->subWindow()->showMaximized();
@@ -257,7 +255,7 @@ DocumentWindow *LoadDocument(const QString &named) {
     file.reset();
     if (!window)
         return nullptr;
-    window->setDirty(false);
+    window->document()->setChanged(false);
     return window;
 }
 
@@ -269,9 +267,7 @@ void SetLargeFileReading(qsizetype threshold, qsizetype piece) {
 DocumentWindow *OpenFileForEditing(const QString &named) {
     const QString path = UserFilePath(named);
     AddToRecentFiles(path);
-    DocumentWindow *window = LoadDocument(path);
-    UpdateToolbarState();
-    return window;
+    return LoadDocument(path);
 }
 
 void OpenRecentFile(const QString &entry, RecentMenuOwner owner) {
@@ -320,12 +316,12 @@ DocumentWindow *NewDocumentNamed(const QString &named) {
     DocumentWindow *window = ReceivingWindow(path, anyOpenBefore, made);
     if (!window)
         return nullptr;
-    window->setCaption(path);
-    window->format = TextFileFormat{};
+    window->document()->setCaption(path);
+    window->document()->setFormat(TextFileFormat{});
     PutDocumentText(window, QString());
     if (made && !anyOpenBefore)
         window->subWindow()->showMaximized();
-    window->setDirty(false);
+    window->document()->setChanged(false);
     return window;
 }
 
@@ -344,7 +340,6 @@ int OpenCommandLineFiles(const QStringList &paths) {
         if (LoadDocument(path))
             ++opened;
     }
-    UpdateToolbarState();
     return opened;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/DocumentTable.h"
 
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 
 namespace tarvane {
@@ -11,6 +12,7 @@ DocumentTable::DocumentTable() {
 void DocumentTable::clear() {
     slots_ = {nullptr};
     states_ = {DocumentState{}};
+    emit openWindowsChanged();
 }
 
 int DocumentTable::AllocateDocumentSlot() {
@@ -38,8 +40,17 @@ DocumentWindow *DocumentTable::window(int slot) const {
 }
 
 void DocumentTable::setWindow(int slot, DocumentWindow *window) {
-    if (isValid(slot))
-        slots_[slot] = window;
+    if (!isValid(slot))
+        return;
+    slots_[slot] = window;
+    emit openWindowsChanged();
+}
+
+void DocumentTable::release(int slot) {
+    if (!isValid(slot) || states_[slot].Deleted)
+        return;
+    states_[slot].Deleted = true;
+    emit openWindowsChanged();
 }
 
 QVector<DocumentWindow *> DocumentTable::openWindows() const {
@@ -49,6 +60,17 @@ QVector<DocumentWindow *> DocumentTable::openWindows() const {
             windows.append(slots_[n].data());
     }
     return windows;
+}
+
+QVector<DocumentWindow *> DocumentTable::windowsHolding(const QString &path) const {
+    QVector<DocumentWindow *> holding;
+    if (path.isEmpty())
+        return holding;
+    for (DocumentWindow *window : openWindows()) {
+        if (window->document()->filePath() == path)
+            holding.append(window);
+    }
+    return holding;
 }
 
 } // namespace tarvane

@@ -2,6 +2,7 @@
 // The numbered table of document windows. Slot 0 exists and is never used; a closed
 // window's slot is reused by the next new window.
 
+#include <QObject>
 #include <QPointer>
 #include <QVector>
 
@@ -11,10 +12,10 @@ class DocumentWindow;
 
 struct DocumentState {
     bool Deleted = false; // the slot is free: its window was closed
-    bool Dirty = false;   // the text has changes that are not saved
 };
 
-class DocumentTable {
+class DocumentTable : public QObject {
+    Q_OBJECT
 public:
     DocumentTable();
 
@@ -31,8 +32,16 @@ public:
     const DocumentState &state(int slot) const { return states_[slot]; }
     DocumentWindow *window(int slot) const;
     void setWindow(int slot, DocumentWindow *window);
+    // The window of the slot is closing: it counts as open no more and its slot is free.
+    void release(int slot);
     // The windows of the slots in use, by slot number.
     QVector<DocumentWindow *> openWindows() const;
+    // The open windows whose document is the file at path (as its caption names it).
+    QVector<DocumentWindow *> windowsHolding(const QString &path) const;
+
+signals:
+    // A window joined the table or left it (or the table was emptied).
+    void openWindowsChanged();
 
 private:
     QVector<QPointer<DocumentWindow>> slots_;

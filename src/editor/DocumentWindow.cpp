@@ -9,6 +9,7 @@
 #include "core/TextHelpers.h"
 #include "editor/ColoringCommands.h"
 #include "editor/ColoringState.h"
+#include "editor/Document.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentMenuTable.h"
 #include "editor/DocumentOpen.h"
@@ -34,7 +35,8 @@
 namespace tarvane {
 
 DocumentWindow::DocumentWindow(int slot, QWidget *parent)
-    : QWidget(parent), txtHtml_(new RichTextBox(this)), slot_(slot) {
+    : QWidget(parent), document_(std::make_unique<Document>()),
+      txtHtml_(new RichTextBox(document_->text(), this)), slot_(slot) {
     setObjectName(QStringLiteral("frmHtml"));
     setProperty("tag", QString::number(slot));
     auto *layout = new QVBoxLayout(this);
@@ -50,34 +52,27 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
     connectMenus();
     ConnectColoringCommands(this);
     connect(txtHtml_, &RichTextBox::Change, this, [this] {
-        setDirty(true);
-        TextChanged = true;
+        document_->setChanged(true);
+        document_->coloring.TextChanged = true;
     });
+    connect(document_.get(), &Document::captionChanged, this, &DocumentWindow::showCaption);
+}
+
+DocumentWindow::~DocumentWindow() {
+    delete txtHtml_; // before the text it shows
 }
 
 DocumentState &DocumentWindow::state() const {
     return Documents().state(slot_);
 }
 
-void DocumentWindow::setDirty(bool dirty) {
-    DocumentState &documentState = state();
-    if (documentState.Dirty == dirty)
-        return;
-    documentState.Dirty = dirty;
-    emit dirtyChanged();
-}
-
-void DocumentWindow::setCaption(const QString &caption) {
-    caption_ = caption;
+void DocumentWindow::showCaption() {
     // A title's "[*]" is Qt's place for the modified mark; "[*][*]" shows one "[*]".
-    const QString title = QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    const QString title =
+        document_->caption().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title);
     if (QMdiSubWindow *sub = subWindow())
         sub->setWindowTitle(title);
-}
-
-bool DocumentWindow::HasFile() const {
-    return caption().left(8).toUpper() != QLatin1String("UNTITLED");
 }
 
 QMdiSubWindow *DocumentWindow::subWindow() const {
@@ -108,10 +103,10 @@ void DocumentWindow::connectMenus() {
 }
 
 bool DocumentWindow::QueryClose() {
-    if (!state().Dirty)
+    if (!document_->isChanged())
         return true;
     const MsgAnswer answer = Messages().MsgBox(
-        QStringLiteral("The text in [") + caption() +
+        QStringLiteral("The text in [") + document_->caption() +
             QStringLiteral("] has changed.  Do you want to save the changes?"),
         MsgButtons::YesNoCancel, MsgIcon::Exclamation, QStringLiteral("Save Changes?"));
     if (answer == MsgAnswer::Cancel)
@@ -122,7 +117,8 @@ bool DocumentWindow::QueryClose() {
 }
 
 bool DocumentWindow::saveOnClose() {
-    const QString path = HasFile() ? caption() : AskSavePath(QStringLiteral("Untitled"));
+    const QString path =
+        document_->hasFile() ? document_->caption() : AskSavePath(QStringLiteral("Untitled"));
     if (path.isEmpty())
         return false;
     const WriteOutcome outcome = WriteDocument(this, path);
@@ -136,8 +132,8 @@ bool DocumentWindow::saveOnClose() {
                           QStringLiteral("Error Saving File"));
         return false;
     }
-    setDirty(false);
-    setCaption(path);
+    document_->setChanged(false);
+    document_->setCaption(path);
     return true;
 }
 
@@ -164,11 +160,8 @@ void DocumentWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     closing_ = true;
-    state().Deleted = true;
     event->accept();
-    UpdateToolbarState();
-    if (EditorFrame *frame = CurrentFrame())
-        frame->refreshMenuBar();
+    Documents().release(slot_); // the frame's bars and menus follow
 }
 
 } // namespace tarvane

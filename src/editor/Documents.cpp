@@ -2,6 +2,7 @@
 
 #include "core/SettingsStore.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/EditorFrame.h"
 #include "editor/RecentFiles.h"
@@ -31,11 +32,10 @@ DocumentWindow *CreateDocumentWindow(int slot, const QString &caption) {
     if (!frame)
         return nullptr;
     auto *window = new DocumentWindow(slot);
-    window->setCaption(caption);
+    window->document()->setCaption(caption);
     Documents().setWindow(slot, window);
     frame->addDocumentWindow(window);
     RefreshRecentFilesMenus();
-    UpdateToolbarState();
     return window;
 }
 
@@ -50,7 +50,7 @@ DocumentWindow *NewDocument() {
     if (ReadSetting(setting::IncludeTemplate))
         InsertPageTemplate();
     if (DocumentWindow *active = ActiveDocument())
-        active->setDirty(false);
+        active->document()->setChanged(false);
     if (!anyOpenBefore)
         window->subWindow()->showMaximized();
     return window;
@@ -86,11 +86,6 @@ void ApplyScreenFont(RichTextBox *box) {
     ApplyScreenFontTo(box);
     if (EditorFrame *frame = CurrentFrame())
         ApplyScreenFontTo(frame->conversionBox());
-}
-
-void UpdateToolbarState() {
-    if (EditorFrame *frame = CurrentFrame())
-        frame->refreshToolbarButtons();
 }
 
 } // namespace tarvane

@@ -23,8 +23,6 @@ DocumentWindow *ActiveDocument();
 void ActivateDocument(DocumentWindow *window);
 // Gives the box, and the conversion box, the screen font of the settings store.
 void ApplyScreenFont(RichTextBox *box);
-// Enables the toolbar buttons that make sense for the number of open windows.
-void UpdateToolbarState();
 
 // The page template around the active document's text (editor/DocumentWrap.cpp).
 void InsertPageTemplate();

@@ -2,6 +2,7 @@
 
 #include "editor/Colorize.h"
 #include "editor/CommandRegistry.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/EditorFrame.h"
 #include "editor/FindDialog.h"
@@ -39,10 +40,10 @@ void TakeWindowKeys(DocumentWindow *window, KeyDownArgs &args) {
 void OnMouseDown(DocumentWindow *window, Qt::MouseButton button, const QPoint &pos) {
     RichTextBox *box = window->txtHtml();
     if (button != Qt::RightButton) {
-        window->ClickPosition = box->SelStart();
+        window->document()->coloring.ClickPosition = box->SelStart();
         return;
     }
-    window->ClickPosition = -1;
+    window->document()->coloring.ClickPosition = -1;
     if (QMenu *html = window->menu(QStringLiteral("mnuHtml")))
         html->popup(box->mapToGlobal(pos));
 }

@@ -5,6 +5,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/EditCommands.h"
@@ -94,7 +95,7 @@ void FillWindowList(DocumentWindow *owner) {
     int number = 1;
     for (DocumentWindow *window : windows) {
         QAction *item = windowMenu->addAction(
-            QStringLiteral("&%1 %2").arg(number++).arg(RecentFileCaption(window->caption())));
+            QStringLiteral("&%1 %2").arg(number++).arg(RecentFileCaption(window->document()->caption())));
         item->setProperty(kListEntry, true);
         item->setCheckable(true);
         item->setChecked(window == active);

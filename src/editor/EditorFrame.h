@@ -39,7 +39,8 @@ public:
     virtual void arrangeWindows(int index) = 0;
     // Shows the active document's menus, or the frame's own when no document is open.
     virtual void refreshMenuBar() = 0;
-    // Enables the toolbar buttons as the open documents allow (UpdateToolbarState).
+    // Enables the toolbar buttons as the open documents allow; the frame does it itself
+    // whenever a window opens, closes or becomes active.
     virtual void refreshToolbarButtons() = 0;
     // Shows or hides one of the frame's bars and remembers it.
     virtual void setBarVisible(FrameBar bar, bool visible) = 0;

@@ -4,6 +4,7 @@
 
 #include "core/TextHelpers.h"
 #include "editor/RichTextBoxPrivate.h"
+#include "editor/StandIns.h"
 #include "platform/Clipboard.h"
 
 #include <QCoreApplication>
@@ -23,74 +24,6 @@ namespace {
 
 // The format of the mark beside a box's own selection in the data it gives out.
 constexpr char kSelectionMarkFormat[] = "application/x-tarvane-box-selection";
-
-// Document text with its paragraph separators written as `lineBreak` and the stand-ins
-// given back as the characters they stand for.
-QString WithLineBreaks(QString raw, const QString &lineBreak) {
-    if (lineBreak.size() == 1) {
-        // One character for one: changed where it lies, no second copy of a large text.
-        for (qsizetype i = 0; i < raw.size(); ++i) {
-            const char16_t c = std::as_const(raw)[i].unicode();
-            if (c == QChar::ParagraphSeparator)
-                raw[i] = lineBreak[0];
-            else if (const char16_t t = TextCharacterOf(c); t != c)
-                raw[i] = QChar(t);
-        }
-        return raw;
-    }
-    QString out;
-    out.reserve(raw.size() + raw.size() / 16);
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char16_t c = raw[i].unicode();
-        if (c != QChar::ParagraphSeparator && TextCharacterOf(c) == c)
-            continue;
-        out.append(QStringView(raw).sliced(from, i - from));
-        if (c == QChar::ParagraphSeparator)
-            out.append(lineBreak);
-        else
-            out.append(QChar(TextCharacterOf(c)));
-        from = i + 1;
-    }
-    out.append(QStringView(raw).sliced(from));
-    return out;
-}
-
-// The characters the document would take for line breaks, each with the stand-in the box
-// keeps instead: a lone low surrogate, which no text of a file, the clipboard or the
-// keyboard holds (the character sets cannot give one) and which shows as one character.
-constexpr struct {
-    char16_t character;
-    char16_t standIn;
-} kStandIns[] = {
-    {0x2028, 0xDFE8}, // line separator
-    {0x2029, 0xDFE9}, // paragraph separator
-    {0xFDD0, 0xDFD0}, // the noncharacters Qt's documents use to mark frames
-    {0xFDD1, 0xDFD1},
-};
-
-// Text going into the document: the characters it cannot hold become their stand-ins.
-void PutStandIns(QString &text) {
-    // Read through a const view: the text is detached (copied) only when a character changes.
-    // Blocks without a character from U+2028 up are passed over in one go.
-    constexpr qsizetype kBlock = 64;
-    const qsizetype n = text.size();
-    for (qsizetype block = 0; block < n; block += kBlock) {
-        const qsizetype end = std::min(n, block + kBlock);
-        const QChar *chars = std::as_const(text).constData();
-        bool high = false;
-        for (qsizetype i = block; i < end; ++i)
-            high |= chars[i].unicode() >= 0x2028;
-        if (!high)
-            continue;
-        for (qsizetype i = block; i < end; ++i) {
-            const char16_t c = std::as_const(text)[i].unicode();
-            for (const auto &s : kStandIns)
-                if (c == s.character)
-                    text[i] = QChar(s.standIn);
-        }
-    }
-}
 
 // CR LF, LF and CR each become one '\n'; colours (when given) follow their characters.
 void NormalizeLineBreaks(QString &text, std::vector<std::uint8_t> *colors) {
@@ -127,14 +60,6 @@ void ToBoxText(StyledText &styled) {
 }
 
 } // namespace
-
-char16_t TextCharacterOf(char16_t documentCharacter) {
-    if (documentCharacter >= 0xDFD0 && documentCharacter <= 0xDFE9)
-        for (const auto &s : kStandIns)
-            if (documentCharacter == s.standIn)
-                return s.character;
-    return documentCharacter;
-}
 
 // ---- inner state ----
 
@@ -417,7 +342,16 @@ void RichTextBox::Private::moveSelectionTo(int target) {
 
 // ---- the box ----
 
-RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent), d(new Private(this)) {
+RichTextBox::RichTextBox(QWidget *parent) : RichTextBox(nullptr, parent) {}
+
+RichTextBox::Private *RichTextBox::showing(RichTextBox *box, QTextDocument *text) {
+    if (text)
+        box->setDocument(text);
+    return new Private(box);
+}
+
+RichTextBox::RichTextBox(QTextDocument *text, QWidget *parent)
+    : QPlainTextEdit(parent), d(showing(this, text)) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QTextDocument *doc = document();
     // Lines run left to right, as source text does (right-to-left words within a line are

@@ -12,6 +12,7 @@
 
 #include "core/ColorBuffer.h"
 #include "core/Rtf.h"
+#include "editor/StandIns.h"
 
 #include <QColor>
 #include <QPlainTextEdit>
@@ -33,12 +34,6 @@ struct KeyPressArgs {
     bool handled = false;
 };
 
-// The box keeps U+2028, U+2029, U+FDD0 and U+FDD1, which its document would take for line
-// breaks, as stand-ins that no text holds, so that each stays one character of the text;
-// everything that gives text out (Text, SelText, Styled, the clipboard) gives them back.
-// The character of the text that a character of the box's document stands for.
-char16_t TextCharacterOf(char16_t documentCharacter);
-
 // A run of positions [first, first + length).
 struct TextRange {
     int first = 0;
@@ -49,6 +44,9 @@ class RichTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
+    // A box showing text that someone else owns (a Document's); it needs the layout of a
+    // plain text document and must outlive the box.
+    RichTextBox(QTextDocument *text, QWidget *parent);
     ~RichTextBox() override;
 
     // Texts longer than threshold characters go into a box in pieces of about piece
@@ -153,6 +151,8 @@ protected:
 
 private:
     struct Private;
+    // The inner state, made once the box shows the text it keeps colours for.
+    static Private *showing(RichTextBox *box, QTextDocument *text);
     std::unique_ptr<Private> d;
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/SettingsStore.h"
 #include "editor/ColoringState.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -56,8 +57,8 @@ protected:
         file.close();
         DocumentWindow *window = NewDocument();
         window->txtHtml()->SetText(QString::fromUtf8(text));
-        window->setCaption(path);
-        window->state().Dirty = false;
+        window->document()->setCaption(path);
+        window->document()->setChanged(false);
         return window;
     }
     QByteArray FileText(const QString &path) const {

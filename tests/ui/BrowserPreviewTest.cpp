@@ -6,6 +6,7 @@
 #include "browse/BrowserPreview.h"
 #include "browse/PreferencesDialog.h"
 #include "core/BrowserEntry.h"
+#include "editor/Document.h"
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
 #include "platform/DdeConversation.h"
@@ -213,10 +214,8 @@ TEST_F(BrowserPreview, AChosenKeyThatIsEmptyOffersThePreferences) {
 TEST_F(BrowserPreview, TheToolbarButtonNeedsAnOpenDocument) {
     WriteStartedBrowsers(1);
     StartFrame();
-    UpdateToolbarState();
     EXPECT_FALSE(frame->toolButton("Preview")->isEnabled());
     OpenDocument("page.html");
-    UpdateToolbarState();
     EXPECT_TRUE(frame->toolButton("Preview")->isEnabled());
     EXPECT_EQ(frame->toolButton("Preview")->toolTip(), "Preview Current Document");
 }
@@ -244,7 +243,7 @@ TEST_F(BrowserPreview, AnUntitledDocumentIsSavedFirstOrNotPreviewed) {
     PreviewInBrowser(0);
     EXPECT_EQ(dialogs.fileRequests.size(), 1);
     EXPECT_TRUE(programs.starts.isEmpty());
-    EXPECT_FALSE(window->HasFile());
+    EXPECT_FALSE(window->document()->hasFile());
 
     // Yes and a name: saved, named, remembered, previewed, without the second question.
     messages.Clear();
@@ -254,8 +253,8 @@ TEST_F(BrowserPreview, AnUntitledDocumentIsSavedFirstOrNotPreviewed) {
     PreviewInBrowser(0);
     EXPECT_EQ(Texts(), QStringList{kUntitledQuestion});
     EXPECT_EQ(FileText(path), "<p>new</p>");
-    EXPECT_EQ(window->caption(), path);
-    EXPECT_FALSE(window->state().Dirty);
+    EXPECT_EQ(window->document()->caption(), path);
+    EXPECT_FALSE(window->document()->isChanged());
     EXPECT_EQ(ReadSetting(setting::RecentFile(1)), path);
     ASSERT_EQ(programs.starts.size(), 1);
     EXPECT_EQ(programs.starts[0].arguments, QStringList{DocumentFileUrl(path)});
@@ -282,7 +281,7 @@ TEST_F(BrowserPreview, UnsavedChangesAreSavedOnYesPreviewedAsOnDiskOnNoAndCancel
         const QString name = QStringLiteral("changed-%1.html").arg(c.name);
         DocumentWindow *window = OpenDocument(name);
         window->txtHtml()->SetText("<p>changed</p>");
-        ASSERT_TRUE(window->state().Dirty);
+        ASSERT_TRUE(window->document()->isChanged());
         messages.PushAnswer(c.answer);
         PreviewInBrowser(0);
         ASSERT_EQ(messages.calls.size(), 1);
@@ -291,7 +290,7 @@ TEST_F(BrowserPreview, UnsavedChangesAreSavedOnYesPreviewedAsOnDiskOnNoAndCancel
         EXPECT_EQ(messages.calls[0].buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(FileText(TempPath(name)), c.onDisk);
         EXPECT_EQ(programs.starts.size(), c.starts);
-        EXPECT_EQ(window->state().Dirty, c.dirtyAfter);
+        EXPECT_EQ(window->document()->isChanged(), c.dirtyAfter);
         EXPECT_TRUE(dialogs.fileRequests.isEmpty()); // the file's own name, no dialog
     }
 }

@@ -11,6 +11,7 @@
 #include "editor/Colorize.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -261,7 +262,7 @@ TEST_F(Coloring, TypedTagIsBlackUntilItsLineIsLeft) {
         PlaceCaret(box, 5);
         QTest::keyClicks(box, QStringLiteral("<b>"));
         EXPECT_EQ(QStringLiteral("TTT......."), Mask(box)) << way.name;
-        EXPECT_TRUE(window->LineEdited);
+        EXPECT_TRUE(window->document()->coloring.LineEdited);
         way.leave(box);
         EXPECT_TRUE(Mask(box).startsWith(QStringLiteral("TTT..TTT")))
             << way.name << " " << Mask(box).toStdString();
@@ -307,7 +308,7 @@ TEST_F(Coloring, FirstClickAfterOpeningIsIgnored) {
     QTest::keyClicks(box, QStringLiteral("<b>"));
     ClickAt(box, 5);
     EXPECT_EQ(QStringLiteral("......"), Mask(box));
-    EXPECT_FALSE(window->SkipNextClick);
+    EXPECT_FALSE(window->document()->coloring.SkipNextClick);
     PlaceCaret(box, 2); // the caret moved: the line is still edited
     ClickAt(box, 5);
     EXPECT_EQ(QStringLiteral(".TTT.."), Mask(box));
@@ -316,14 +317,14 @@ TEST_F(Coloring, FirstClickAfterOpeningIsIgnored) {
 TEST_F(Coloring, RightButtonTiesNoRecoloring) {
     DocumentWindow *window = Window(QStringLiteral("x\ny"));
     RichTextBox *box = window->txtHtml();
-    window->SkipNextClick = false;
+    window->document()->coloring.SkipNextClick = false;
     PlaceCaret(box, 1);
     QTest::keyClicks(box, QStringLiteral("<b>"));
     QTextCursor cursor(box->document());
     cursor.setPosition(5);
     QTest::mousePress(box->viewport(), Qt::RightButton, {}, box->cursorRect(cursor).center());
     QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, box->cursorRect(cursor).center());
-    EXPECT_EQ(-1, window->ClickPosition);
+    EXPECT_EQ(-1, window->document()->coloring.ClickPosition);
     EXPECT_EQ(QStringLiteral("......"), Mask(box));
 }
 
@@ -357,10 +358,10 @@ TEST_F(Coloring, RefreshCommandsNeedTheColoredView) {
     RefreshParagraph(window);
     EXPECT_EQ(QStringLiteral("..."), Mask(box));
     tarvane::Coloring().ColoredView = true;
-    window->SkipNextClick = false;
+    window->document()->coloring.SkipNextClick = false;
     RefreshDocument(window);
     EXPECT_EQ(QStringLiteral("TTT"), Mask(box));
-    EXPECT_TRUE(window->SkipNextClick);
+    EXPECT_TRUE(window->document()->coloring.SkipNextClick);
 }
 
 TEST_F(Coloring, ViewSwitchChangesOnlyTheActiveWindow) {
@@ -455,7 +456,7 @@ TEST_F(Coloring, OpenedDocumentIsColoredAndUnchanged) {
         tarvane::Coloring().AutoOpen = autoOpen;
         const QString text = QStringLiteral("<html>\n<!-- x --> y");
         DocumentWindow *window = Window(text);
-        EXPECT_FALSE(window->state().Dirty);
+        EXPECT_FALSE(window->document()->isChanged());
         EXPECT_EQ(text, BoxText(window->txtHtml()));
         EXPECT_EQ(autoOpen ? Expected(text) : QString(text.size(), u'.'), Mask(window->txtHtml()));
     }
@@ -473,7 +474,7 @@ TEST_F(Coloring, FileOpenedShowsItsTagsColoredAndUnchanged) {
     const QString text = QStringLiteral("<html>\n<!-- x --> <b>y</b>\n");
     EXPECT_EQ(text, BoxText(window->txtHtml()));
     EXPECT_EQ(Expected(text), Mask(window->txtHtml()));
-    EXPECT_FALSE(window->state().Dirty);
+    EXPECT_FALSE(window->document()->isChanged());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
@@ -59,7 +60,7 @@ QByteArray ReadBytes(const QString &path) {
 QStringList Captions() {
     QStringList captions;
     for (DocumentWindow *window : Documents().openWindows())
-        captions << window->caption();
+        captions << window->document()->caption();
     return captions;
 }
 
@@ -244,9 +245,9 @@ TEST_F(DocumentFiles, TheReceivingWindowIsTheEmptyUntitledOneOrANewOne) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window == active, c.reused);
         EXPECT_EQ(ActiveDocument(), window);
-        EXPECT_EQ(window->caption(), path);
+        EXPECT_EQ(window->document()->caption(), path);
         EXPECT_EQ(window->txtHtml()->Text(), "<p>page</p>\r\n");
-        EXPECT_FALSE(window->state().Dirty);
+        EXPECT_FALSE(window->document()->isChanged());
         EXPECT_EQ(window->subWindow()->isMaximized(), c.maximised);
         EXPECT_EQ(Documents().openWindows().size(), c.reused ? 1 : c.windowsBefore + 1);
         EXPECT_TRUE(messages.calls.isEmpty());
@@ -259,7 +260,7 @@ TEST_F(DocumentFiles, AFileAlreadyOpenAsksForEveryCopy) {
     const QString path = MakeFile("page.html", "<p>one</p>");
     DocumentWindow *first = LoadDocument(path);
     first->txtHtml()->SetSelText("changed ");
-    ASSERT_TRUE(first->state().Dirty);
+    ASSERT_TRUE(first->document()->isChanged());
     DocumentWindow *other = NewDocument();
     other->txtHtml()->SetText("other");
     ASSERT_EQ(ActiveDocument(), other);
@@ -267,7 +268,7 @@ TEST_F(DocumentFiles, AFileAlreadyOpenAsksForEveryCopy) {
     messages.PushAnswer(MsgAnswer::No);
     EXPECT_EQ(LoadDocument(path), nullptr);
     EXPECT_EQ(ActiveDocument(), first);
-    EXPECT_TRUE(first->state().Dirty);
+    EXPECT_TRUE(first->document()->isChanged());
     EXPECT_EQ(first->txtHtml()->Text(), "changed <p>one</p>");
     ASSERT_EQ(messages.calls.size(), 1);
     EXPECT_EQ(messages.calls[0].title, "File already open");
@@ -351,7 +352,7 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
             const QString path = MakeFile(QStringLiteral("file%1.html").arg(++n), c.bytes);
             DocumentWindow *window = LoadDocument(path);
             ASSERT_NE(window, nullptr);
-            window->state().Dirty = true;
+            window->document()->setChanged(true);
             ASSERT_TRUE(SaveDocument(window));
             EXPECT_EQ(ReadBytes(path), c.bytes);
 
@@ -359,7 +360,7 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
             dialogs.saveResults.enqueue(copy);
             ASSERT_TRUE(SaveDocumentAs(window));
             EXPECT_EQ(ReadBytes(copy), c.bytes);
-            EXPECT_EQ(window->caption(), copy);
+            EXPECT_EQ(window->document()->caption(), copy);
             window->closeConfirmed();
         }
     SetLargeFileReading(8 * 1024 * 1024, 2 * 1024 * 1024);
@@ -472,7 +473,7 @@ TEST_F(DocumentFiles, ACharacterWindows1252CannotHoldAsksBeforeSavingAsUtf8) {
         StartFrame();
         const QString path = MakeFile("latin.html", original);
         DocumentWindow *window = LoadDocument(path);
-        ASSERT_EQ(window->format.encoding, TextEncoding::Windows1252);
+        ASSERT_EQ(window->document()->format().encoding, TextEncoding::Windows1252);
         window->txtHtml()->SetSelection(window->txtHtml()->TextLength(), 0);
         window->txtHtml()->SetSelText(QString::fromUtf8("a → b"));
         messages.PushAnswer(answer);
@@ -487,13 +488,13 @@ TEST_F(DocumentFiles, ACharacterWindows1252CannotHoldAsksBeforeSavingAsUtf8) {
                       "\"→\" (U+2192) in line 3.\r\n\r\nSave the file as UTF-8 instead?");
         EXPECT_EQ(messages.calls[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(saved, answer == MsgAnswer::Yes);
-        EXPECT_EQ(window->state().Dirty, answer == MsgAnswer::No);
+        EXPECT_EQ(window->document()->isChanged(), answer == MsgAnswer::No);
         if (answer == MsgAnswer::Yes) {
             EXPECT_EQ(ReadBytes(path), "caf\xC3\xA9 \xE2\x82\xAC\r\nline two\r\na \xE2\x86\x92 b");
-            EXPECT_EQ(window->format.encoding, TextEncoding::Utf8);
+            EXPECT_EQ(window->document()->format().encoding, TextEncoding::Utf8);
         } else {
             EXPECT_EQ(ReadBytes(path), original);
-            EXPECT_EQ(window->format.encoding, TextEncoding::Windows1252);
+            EXPECT_EQ(window->document()->format().encoding, TextEncoding::Windows1252);
         }
         CloseFrame();
     }
@@ -536,8 +537,8 @@ TEST_F(DocumentFiles, SaveAsProposesUntitledAndCompletesTheExtension) {
         EXPECT_EQ(request.filter, "Internet Document|*.;*.asp;*.htm;*.html;*.shtml;*.shtm;*.txt;"
                                   "*.text|All Files|*.*");
         EXPECT_EQ(ReadBytes(saved), "<p>x</p>");
-        EXPECT_EQ(window->caption(), saved);
-        EXPECT_FALSE(window->state().Dirty);
+        EXPECT_EQ(window->document()->caption(), saved);
+        EXPECT_FALSE(window->document()->isChanged());
         if (c.replace != MsgAnswer::Ok) {
             ASSERT_EQ(messages.calls.size(), 1);
             EXPECT_EQ(messages.calls[0].title, "Save As");
@@ -564,8 +565,8 @@ TEST_F(DocumentFiles, NoToReplacingShowsTheDialogAgainWithTheCompletedName) {
     ASSERT_EQ(dialogs.fileRequests.size(), 2);
     EXPECT_EQ(dialogs.fileRequests[1].request.fileName, TempPath("page.html"));
     EXPECT_EQ(ReadBytes(TempPath("page.html")), "old");
-    EXPECT_EQ(window->caption(), "Untitled:1");
-    EXPECT_TRUE(window->state().Dirty);
+    EXPECT_EQ(window->document()->caption(), "Untitled:1");
+    EXPECT_TRUE(window->document()->isChanged());
 }
 
 TEST_F(DocumentFiles, SaveAsOfADocumentWithAFileProposesItsPathUnchanged) {
@@ -592,7 +593,7 @@ TEST_F(DocumentFiles, FileDialogsStartInTheActiveDocumentsFolderOrTheLastOneUsed
     OpenWithDialog();
     EXPECT_EQ(lastFolder(), other);
     DocumentWindow *pageWindow = ActiveDocument();
-    ASSERT_EQ(pageWindow->caption(), page);
+    ASSERT_EQ(pageWindow->document()->caption(), page);
 
     dialogs.openResults.enqueue(std::nullopt); // a document with a file: its folder
     OpenWithDialog();
@@ -635,8 +636,8 @@ TEST_F(DocumentFiles, AReadOnlyFileAsksToTryAgainAndTheNewNameHeadsTheRecentList
     EXPECT_EQ(dialogs.fileRequests.at(0).request.fileName, path);
     EXPECT_EQ(ReadBytes(path), original);
     EXPECT_EQ(ReadBytes(other), "<p>changed</p>");
-    EXPECT_EQ(window->caption(), other);
-    EXPECT_FALSE(window->state().Dirty);
+    EXPECT_EQ(window->document()->caption(), other);
+    EXPECT_FALSE(window->document()->isChanged());
     EXPECT_EQ(ShownEntries(f.recentFileActions()).value(0), other);
     EXPECT_EQ(ShownEntries(WindowEntries(window)).value(0), other);
 }
@@ -653,8 +654,8 @@ TEST_F(DocumentFiles, GivingUpASaveKeepsCaptionAndChangeMark) {
         if (cancelDialog)
             dialogs.saveResults.enqueue(std::nullopt);
         EXPECT_FALSE(SaveDocument(window));
-        EXPECT_EQ(window->caption(), path);
-        EXPECT_TRUE(window->state().Dirty);
+        EXPECT_EQ(window->document()->caption(), path);
+        EXPECT_TRUE(window->document()->isChanged());
         EXPECT_EQ(ReadBytes(path), "old");
     }
 }
@@ -701,7 +702,7 @@ TEST_F(DocumentFiles, FailedWritesLeaveTheOldFileByteIdentical) {
     }
     EXPECT_EQ(ReadBytes(path), original);
     EXPECT_EQ(FolderFiles(folder), QStringList{"page.html"});
-    EXPECT_TRUE(window->state().Dirty);
+    EXPECT_TRUE(window->document()->isChanged());
 }
 
 // ---- Recent files ---------------------------------------------------------------------
@@ -793,7 +794,7 @@ TEST_F(DocumentFiles, ARecentEntryOpensItsFileAndMovesItToTheTop) {
         entry->trigger();
 
         ASSERT_NE(ActiveDocument(), nullptr);
-        EXPECT_EQ(ActiveDocument()->caption(), first);
+        EXPECT_EQ(ActiveDocument()->document()->caption(), first);
         EXPECT_EQ(ActiveDocument()->txtHtml()->Text(), "1");
         EXPECT_EQ(ShownEntries(f.recentFileActions()), (QStringList{first, second}));
         EXPECT_TRUE(messages.calls.isEmpty());
@@ -810,8 +811,8 @@ TEST_F(DocumentFiles, ANameHoldingTheTitlesMarkPlaceShowsWhole) {
     OpenWithDialog();
     DocumentWindow *window = ActiveDocument();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->caption(), path);
-    EXPECT_EQ(window->filePath(), path);
+    EXPECT_EQ(window->document()->caption(), path);
+    EXPECT_EQ(window->document()->filePath(), path);
     window->subWindow()->setWindowModified(true);
     window->subWindow()->showMaximized();
     QApplication::processEvents();
@@ -853,7 +854,7 @@ TEST_F(DocumentFiles, AnAmpersandInAFileNameIsShownAndOpenedAsItIs) {
         entry->trigger();
         window = ActiveDocument();
         ASSERT_EQ(window, untitled);
-        EXPECT_EQ(window->caption(), rock);
+        EXPECT_EQ(window->document()->caption(), rock);
         EXPECT_EQ(window->txtHtml()->Text(), "<p>rock</p>");
     }
     EXPECT_TRUE(messages.calls.isEmpty());
@@ -976,7 +977,7 @@ TEST_F(DocumentFiles, AnyNameOpensFromTheCommandLineSavesAndComesBackFromTheRece
         EXPECT_EQ(OpenCommandLineFiles({path}), 1);
         DocumentWindow *window = ActiveDocument();
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->caption(), path);
+        EXPECT_EQ(window->document()->caption(), path);
         EXPECT_EQ(window->txtHtml()->Text(), QString("<p>%1</p>").arg(i));
         window->txtHtml()->SetText("<p>saved</p>");
         ASSERT_TRUE(SaveDocument(window));
@@ -998,12 +999,12 @@ TEST_F(DocumentFiles, AnyNameOpensFromTheCommandLineSavesAndComesBackFromTheRece
         entry->trigger();
         EXPECT_EQ(ActiveDocument(), window);
         EXPECT_EQ(window->txtHtml()->Text(), "<p>changed</p>");
-        window->state().Dirty = false;
+        window->document()->setChanged(false);
         ASSERT_TRUE(window->subWindow()->close());
         QApplication::processEvents();
         entry->trigger();
         ASSERT_NE(ActiveDocument(), nullptr);
-        EXPECT_EQ(ActiveDocument()->caption(), path);
+        EXPECT_EQ(ActiveDocument()->document()->caption(), path);
         EXPECT_EQ(ActiveDocument()->txtHtml()->Text(), "<p>saved</p>");
         ASSERT_TRUE(ActiveDocument()->subWindow()->close());
         QApplication::processEvents();
@@ -1042,10 +1043,10 @@ TEST_F(DocumentFiles, ACommandLineFileThatDoesNotExistIsWrittenThereOnTheFirstSa
 
         DocumentWindow *window = ActiveDocument();
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->caption(), fresh);
-        EXPECT_TRUE(window->HasFile());
+        EXPECT_EQ(window->document()->caption(), fresh);
+        EXPECT_TRUE(window->document()->hasFile());
         EXPECT_EQ(window->txtHtml()->Text(), "");
-        EXPECT_FALSE(window->state().Dirty);
+        EXPECT_FALSE(window->document()->isChanged());
         EXPECT_FALSE(QFileInfo::exists(fresh));
         EXPECT_TRUE(messages.calls.isEmpty());
 
@@ -1054,7 +1055,7 @@ TEST_F(DocumentFiles, ACommandLineFileThatDoesNotExistIsWrittenThereOnTheFirstSa
 
         EXPECT_TRUE(dialogs.fileRequests.isEmpty()); // no Save As: the name is known
         EXPECT_EQ(ReadBytes(fresh), "<p>new</p>\n");
-        EXPECT_FALSE(window->state().Dirty);
+        EXPECT_FALSE(window->document()->isChanged());
         EXPECT_EQ(ShownEntries(f.recentFileActions()).value(0), fresh);
         CloseFrame();
     }

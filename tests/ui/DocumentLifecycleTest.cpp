@@ -3,6 +3,7 @@
 #include "FrameFixture.h"
 
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -24,7 +25,7 @@ using DocumentLifecycle = FrameTest;
 QStringList Captions() {
     QStringList captions;
     for (DocumentWindow *window : Documents().openWindows())
-        captions << window->caption();
+        captions << window->document()->caption();
     return captions;
 }
 
@@ -65,7 +66,7 @@ TEST_F(DocumentLifecycle, ClosedSlotIsReusedWithItsNumber) {
     QApplication::processEvents();
     EXPECT_EQ(Captions(), (QStringList{"Untitled:1", "Untitled:3"}));
     DocumentWindow *again = NewDocument();
-    EXPECT_EQ(again->caption(), "Untitled:2");
+    EXPECT_EQ(again->document()->caption(), "Untitled:2");
     EXPECT_EQ(again->slot(), 2);
     EXPECT_EQ(again->property("tag").toString(), "2");
     EXPECT_EQ(Documents().lastSlot(), 3);
@@ -142,7 +143,7 @@ TEST_F(DocumentLifecycle, UnchangedWindowClosesWithoutAQuestion) {
     StartFrame();
     DocumentWindow *window = NewDocument();
     window->txtHtml()->SetText("text");
-    window->state().Dirty = false;
+    window->document()->setChanged(false);
     EXPECT_TRUE(window->subWindow()->close());
     EXPECT_TRUE(messages.calls.isEmpty());
 }
@@ -164,7 +165,7 @@ TEST_P(CloseQuestion, AnswersDecideWhetherTheWindowCloses) {
     StartFrame();
     DocumentWindow *window = NewDocument();
     window->txtHtml()->SetText("<p>changed</p>");
-    ASSERT_TRUE(window->state().Dirty);
+    ASSERT_TRUE(window->document()->isChanged());
     const QString path = TempPath("saved.html");
     messages.PushAnswer(c.answer);
     if (c.answer == MsgAnswer::Yes)
@@ -218,8 +219,8 @@ TEST_F(DocumentLifecycle, ExitAsksEveryWindowBeforeClosingAndCancelStopsIt) {
     EXPECT_EQ(messages.calls.size(), 2);
     EXPECT_EQ(Captions(), (QStringList{path, "Untitled:2"}));
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_FALSE(first->state().Dirty);
-    EXPECT_TRUE(second->state().Dirty);
+    EXPECT_FALSE(first->document()->isChanged());
+    EXPECT_TRUE(second->document()->isChanged());
     EXPECT_TRUE(frame.isVisible());
 }
 
@@ -283,7 +284,7 @@ TEST_F(DocumentLifecycle, WindowsStayReachableWhenTheFrameShrinksAfterArranging)
         QApplication::processEvents();
         for (DocumentWindow *window : frame.documents().openWindows()) {
             EXPECT_TRUE(Reachable(frame.mdiArea(), window->subWindow()))
-                << window->caption().toStdString() << " at " << window->subWindow()->geometry().x()
+                << window->document()->caption().toStdString() << " at " << window->subWindow()->geometry().x()
                 << "," << window->subWindow()->geometry().y() << " in "
                 << frame.mdiArea()->viewport()->width() << "x"
                 << frame.mdiArea()->viewport()->height();
@@ -304,7 +305,7 @@ TEST_F(DocumentLifecycle, CascadeGivesEveryWindowAUsableSize) {
     const QSize area = frame.mdiArea()->viewport()->size();
     for (DocumentWindow *window : frame.documents().openWindows()) {
         const QRect placed = window->subWindow()->geometry();
-        SCOPED_TRACE(window->caption().toStdString());
+        SCOPED_TRACE(window->document()->caption().toStdString());
         EXPECT_GE(placed.width(), area.width() / 2);
         EXPECT_GE(placed.height(), area.height() / 2);
         EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(placed));
@@ -314,10 +315,10 @@ TEST_F(DocumentLifecycle, CascadeGivesEveryWindowAUsableSize) {
 TEST_F(DocumentLifecycle, ChangingTheTextMarksTheDocumentDirty) {
     StartFrame();
     DocumentWindow *window = NewDocument();
-    EXPECT_FALSE(window->state().Dirty);
+    EXPECT_FALSE(window->document()->isChanged());
     window->txtHtml()->SetSelText("x");
-    EXPECT_TRUE(window->state().Dirty);
-    EXPECT_TRUE(window->TextChanged);
+    EXPECT_TRUE(window->document()->isChanged());
+    EXPECT_TRUE(window->document()->coloring.TextChanged);
 }
 
 } // namespace

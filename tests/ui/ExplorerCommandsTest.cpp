@@ -5,6 +5,7 @@
 
 #include "core/FilePaths.h"
 #include "core/SettingsStore.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -35,7 +36,7 @@ using ExplorerCommandsTest = ExplorerTest;
 QStringList Captions() {
     QStringList captions;
     for (DocumentWindow *window : Documents().openWindows())
-        captions << window->caption();
+        captions << window->document()->caption();
     return captions;
 }
 

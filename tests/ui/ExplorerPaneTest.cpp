@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
@@ -37,7 +38,7 @@ const QString kSection = "File Explorer";
 QStringList Captions() {
     QStringList captions;
     for (DocumentWindow *window : Documents().openWindows())
-        captions << window->caption();
+        captions << window->document()->caption();
     return captions;
 }
 
@@ -152,7 +153,7 @@ TEST_F(ExplorerPaneTest, DoubleClickOpensInternetDocumentsOnly) {
     }
     EXPECT_EQ(RecentFiles().mid(0, 3),
               (QStringList{SitePath("UPPER.HTM"), SitePath("x.ht"), SitePath("notes.txt")}));
-    EXPECT_FALSE(Documents().state(1).Dirty);
+    EXPECT_FALSE(Documents().window(1)->document()->isChanged());
     EXPECT_FALSE(messages.AnyUnexpected());
 }
 
@@ -662,15 +663,15 @@ TEST_F(ExplorerPaneTest, DecliningASecondCopyLeavesTheOpenWindowAsItWas) {
     StartFrame();
     DocumentWindow *window = OpenFileForEditing(SitePath("notes.txt"));
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->state().Dirty);
+    EXPECT_FALSE(window->document()->isChanged());
     window->txtHtml()->SetSelText("changed ");
-    ASSERT_TRUE(window->state().Dirty);
+    ASSERT_TRUE(window->document()->isChanged());
     messages.PushAnswer(MsgAnswer::No);
     EXPECT_EQ(OpenFileForEditing(SitePath("notes.txt")), nullptr);
     EXPECT_EQ(messages.calls.size(), 1);
     EXPECT_EQ(messages.calls[0].title, "File already open");
     EXPECT_EQ(Documents().openWindows().size(), 1);
-    EXPECT_TRUE(window->state().Dirty);
+    EXPECT_TRUE(window->document()->isChanged());
     EXPECT_TRUE(window->txtHtml()->Text().startsWith("changed "));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,5 +41,11 @@ protected:
     ScopedCommonDialog useDialogs{dialogs};
     std::unique_ptr<MainFrame> frame;
 };
+
+// The document panel's text once the events at hand are done; "" while it is hidden.
+inline QString DocumentPanel(MainFrame &frame) {
+    QApplication::processEvents();
+    return frame.documentPanel()->isVisible() ? frame.documentPanel()->text() : QString();
+}
 
 } // namespace tarvane::test

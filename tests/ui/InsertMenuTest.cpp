@@ -6,6 +6,7 @@
 #include "authoring/ColorWizard.h"
 #include "authoring/InsertMenu.h"
 #include "editor/CommandRegistry.h"
+#include "editor/Document.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWrap.h"
 
@@ -170,7 +171,7 @@ TEST_F(InsertMenu, PersonalItemsInsertOrAskInTwoSteps) {
 TEST_F(InsertMenu, CurrentFilenameOfASavedDocumentIsItsPathAsItIs) {
     const QString path = TempPath("Mixed Case/Page.HTML");
     QDir().mkpath(TempPath("Mixed Case"));
-    window->setCaption(path);
+    window->document()->setCaption(path);
     Select("x", 1, 0);
     Trigger("mnuInsertOtherFilename");
     EXPECT_EQ(box->Text(), "x" + path);
@@ -193,14 +194,14 @@ TEST_F(InsertMenu, CurrentFilenameOfAnUntitledDocumentSavesFirstOrInsertsNothing
     dialogs.saveResults.enqueue(std::nullopt);
     Trigger("mnuInsertOtherFilename");
     EXPECT_EQ(box->Text(), "body");
-    EXPECT_FALSE(window->HasFile());
+    EXPECT_FALSE(window->document()->hasFile());
 
     // Yes and a name: saved, then its path inserted.
     const QString path = TempPath("Saved.htm");
     messages.PushAnswer(MsgAnswer::Yes);
     dialogs.saveResults.enqueue(path);
     Trigger("mnuInsertOtherFilename");
-    EXPECT_EQ(window->caption(), path);
+    EXPECT_EQ(window->document()->caption(), path);
     EXPECT_EQ(box->Text(), "body" + path);
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -439,7 +440,7 @@ TEST_F(InsertMenu, IncludeTemplateGivesEveryNewDocumentThePageTemplate) {
         fresh->txtHtml()->Text(),
         "<html>\r\n<head>\r\n<title>Document Title</title>\r\n</head>\r\n<body>\r\n\r\n\r\n\r\n" +
             kSignatureLower + "\r\n\r\n</body>\r\n</html>");
-    EXPECT_FALSE(fresh->state().Dirty);
+    EXPECT_FALSE(fresh->document()->isChanged());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "editor/CommandRegistry.h"
 #include "editor/DocumentTable.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
@@ -163,7 +164,7 @@ TEST_F(MenuShortcuts, CtrlF4ClosesTheDocumentWindowAndCtrlWWritesAnAddress) {
     EXPECT_EQ(window->txtHtml()->Text(), "<address>here</address>");
     EXPECT_EQ(Documents().openWindows().size(), 2);
 
-    window->state().Dirty = false;
+    window->document()->setChanged(false);
     Press(window->txtHtml(), QKeySequence(QStringLiteral("Ctrl+F4")));
     EXPECT_EQ(Documents().openWindows(), QVector<DocumentWindow *>{keep});
 }

@@ -502,7 +502,7 @@ TEST_F(Preferences, APickedTagColorShowsAtOnceAndIsStoredOnlyOnOk) {
     DocumentWindow *window = NewDocument();
     window->txtHtml()->SetText("<p>x</p>");
     RefreshDocument(window);
-    window->state().Dirty = false;
+    window->document()->setChanged(false);
     const QColor before(Coloring().TagColorRed, Coloring().TagColorGreen, Coloring().TagColorBlue);
     ASSERT_EQ(window->txtHtml()->ColorAt(0), before);
     const QColor picked(200, 10, 20);
@@ -529,7 +529,7 @@ TEST_F(Preferences, APickedTagColorShowsAtOnceAndIsStoredOnlyOnOk) {
     EXPECT_EQ(QColor(Coloring().TagColorRed, Coloring().TagColorGreen, Coloring().TagColorBlue),
               picked);
     EXPECT_FALSE(Stored("Colors", "ViewRed")); // Cancel: not stored
-    EXPECT_FALSE(window->state().Dirty);
+    EXPECT_FALSE(window->document()->isChanged());
 
     modal.PushAccept();
     OpenPreferences();

@@ -6,6 +6,7 @@
 
 #include "editor/ColoringState.h"
 #include "editor/DocumentOpen.h"
+#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -128,7 +129,7 @@ TEST_F(Reentrancy, AWindowClosedByATimerDuringALoadClosesOnceTheLoadIsOver) {
     EXPECT_FALSE(destroyedWhileLoading);
     ASSERT_FALSE(window.isNull());
     EXPECT_EQ(window->txtHtml()->TextLength(), length);
-    EXPECT_EQ(window->caption(), path);
+    EXPECT_EQ(window->document()->caption(), path);
     // And it closes once the load is over.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
     EXPECT_TRUE(window.isNull());

@@ -103,12 +103,6 @@ TEST_F(StatusBar, InsPanelShowsTheActiveWindowsMode) {
     EXPECT_EQ(Lit(), "INS"); // no document: inserting, as a new one will
 }
 
-// The document panel's text once the events at hand are done; "" while it is hidden.
-QString DocumentPanel(MainFrame &frame) {
-    QApplication::processEvents();
-    return frame.documentPanel()->isVisible() ? frame.documentPanel()->text() : QString();
-}
-
 TEST_F(StatusBar, TheDocumentPanelShowsCaretCharacterSetLineEndsAndChanges) {
     // Between the caption and "CAPS"; the five panels keep their texts.
     EXPECT_LT(frame->statusPanel(0)->x(), frame->documentPanel()->x());

@@ -4,6 +4,7 @@
 #include "AuthoringFixture.h"
 
 #include "authoring/HtmlMenuTable.h"
+#include "editor/Document.h"
 #include "editor/TagInsertion.h"
 
 #include <QAction>
@@ -318,9 +319,9 @@ TEST_F(HtmlMenu, ShortcutsActOnTheActiveWindowOnly) {
 TEST_F(HtmlMenu, RightClickInTheTextPopsUpTheMenu) {
     Select("abc", 2, 0);
     emit box->MouseDown(Qt::LeftButton, QPoint(1, 1));
-    EXPECT_EQ(window->ClickPosition, 2);
+    EXPECT_EQ(window->document()->coloring.ClickPosition, 2);
     emit box->MouseDown(Qt::RightButton, QPoint(1, 1));
-    EXPECT_EQ(window->ClickPosition, -1);
+    EXPECT_EQ(window->document()->coloring.ClickPosition, -1);
     QMenu *html = window->menu("mnuHtml");
     EXPECT_TRUE(html->isVisible());
     html->hide();
