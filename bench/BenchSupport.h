@@ -57,11 +57,13 @@ inline void UseColoring(bool autoUpdate) {
 // The window's pending events run and its text painted now.
 inline void Paint(DocumentWindow *window) {
     QCoreApplication::processEvents();
-    window->txtHtml()->viewport()->repaint();
+    window->txtHtml()->ViewArea()->repaint();
 }
 
 // A key pressed and released on widget, as the keyboard sends it.
 inline void TypeKey(QWidget *widget, Qt::Key key, const QString &text) {
+    while (widget->focusProxy()) // the widget inside that takes the keys
+        widget = widget->focusProxy();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);

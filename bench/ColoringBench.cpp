@@ -63,7 +63,7 @@ QString ReadPage(qint64 *bytes = nullptr) {
 
 struct Corpus {
     qint64 bytes = 0;
-    QString rtf;      // the page as the conversion box writes it
+    QString rtf;     // the page as the conversion box writes it
     QString colored; // the same with every tag coloured
 };
 
@@ -155,8 +155,8 @@ DocumentWindow *OpenedAtMiddle() {
     PutDocumentText(window, ReadPage());
     UseColoring(true);
     RichTextBox *box = window->txtHtml();
-    box->SetSelStart(box->document()->findBlock(box->TextLength() / 2).position());
-    box->ensureCursorVisible();
+    box->SetSelStart(box->TextDocument()->findBlock(box->TextLength() / 2).position());
+    box->ScrollToCaret();
     window->document()->coloring.SkipNextClick = false;
     Paint(window);
     return window;
@@ -235,7 +235,7 @@ void BM_KeystrokeLatencyBesideBareWidget(benchmark::State &state) {
 
         DocumentWindow *window = OpenedAtMiddle();
         RichTextBox *box = window->txtHtml();
-        const std::vector<double> ours = TimeKeystrokes(box, box->viewport(), Keystrokes);
+        const std::vector<double> ours = TimeKeystrokes(box, box->ViewArea(), Keystrokes);
         window->document()->setChanged(false);
         window->closeConfirmed();
         QCoreApplication::processEvents();
@@ -251,7 +251,7 @@ void BM_PageDownThroughPage(benchmark::State &state) {
     DocumentWindow *window = OpenedAtMiddle();
     RichTextBox *box = window->txtHtml();
     box->SetSelStart(0);
-    box->ensureCursorVisible();
+    box->ScrollToCaret();
     Paint(window);
     const long before = StatusKb("VmRSS");
     int pages = 0;

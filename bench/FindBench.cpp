@@ -54,7 +54,7 @@ void BM_ChangeAllInTenMegabytes(benchmark::State &state) {
         state.ResumeTiming();
         changed = dialog.ChangeAllInDocument(box.get(), QStringLiteral("cat"),
                                              QStringLiteral("lion"), false, false);
-        box->viewport()->repaint();
+        box->ViewArea()->repaint();
         state.PauseTiming();
         box.reset();
         state.ResumeTiming();

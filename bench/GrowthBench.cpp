@@ -10,8 +10,8 @@
 #include "app/MainFrame.h"
 #include "editor/ColoringCommands.h"
 #include "editor/ColoringState.h"
-#include "editor/DocumentOpen.h"
 #include "editor/Document.h"
+#include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
 #include "editor/FindDialog.h"
 #include "editor/RichTextBox.h"
@@ -258,8 +258,7 @@ void RegisterAll() {
     // Page by page, so that one page is open at a time and the peaks are each page's own.
     for (const Page &page : Pages()) {
         const int iterations = IterationsFor(page);
-        benchmark::RegisterBenchmark(("BM_OpenColored/" + page.label).c_str(), BM_OpenColored,
-                                     page)
+        benchmark::RegisterBenchmark(("BM_OpenColored/" + page.label).c_str(), BM_OpenColored, page)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(iterations);

@@ -49,9 +49,9 @@ template <class Insert> void TimeInsertion(benchmark::State &state, Insert inser
     for (auto _ : state) {
         insert(box);
         QCoreApplication::processEvents();
-        box->viewport()->repaint();
+        box->ViewArea()->repaint();
         state.PauseTiming();
-        box->undo();
+        box->Undo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

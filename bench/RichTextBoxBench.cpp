@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 
 #include <benchmark/benchmark.h>
@@ -93,7 +94,7 @@ std::unique_ptr<RichTextBox> NewBox() {
 void ShowAndPaint(RichTextBox &box) {
     box.show();
     QCoreApplication::processEvents();
-    box.viewport()->repaint();
+    box.ViewArea()->repaint();
 }
 
 long CorpusRssKb = 0; // the benchmark's own copies of the page, before any box exists
@@ -139,17 +140,17 @@ std::unique_ptr<RichTextBox> OpenedAtMiddle() {
     box->SetTextRTF(Page().rtf);
     ShowAndPaint(*box);
     box->SetSelStart(box->TextLength() / 2);
-    box->ensureCursorVisible();
+    box->ScrollToCaret();
     QCoreApplication::processEvents();
     return box;
 }
 
 // The events of a keystroke, with the repaint of what changed; with argument 1 the whole
 // view is repainted as well.
-void FinishKeystroke(benchmark::State &state, QAbstractScrollArea &view) {
+void FinishKeystroke(benchmark::State &state, QWidget *viewArea) {
     QCoreApplication::processEvents();
     if (state.range(0) != 0)
-        view.viewport()->repaint();
+        viewArea->repaint();
 }
 
 // One typed character in the middle of the coloured page.
@@ -157,7 +158,7 @@ void BM_KeystrokeInMiddle(benchmark::State &state) {
     auto box = OpenedAtMiddle();
     for (auto _ : state) {
         TypeKey(box.get(), Qt::Key_X, QStringLiteral("x"));
-        FinishKeystroke(state, *box);
+        FinishKeystroke(state, box->ViewArea());
     }
 }
 
@@ -175,7 +176,7 @@ void BM_KeystrokeInMiddlePlainQt(benchmark::State &state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         TypeKey(&edit, Qt::Key_X, QStringLiteral("x"));
-        FinishKeystroke(state, edit);
+        FinishKeystroke(state, edit.viewport());
     }
 }
 
@@ -184,7 +185,7 @@ void BM_EnterInMiddle(benchmark::State &state) {
     auto box = OpenedAtMiddle();
     for (auto _ : state) {
         TypeKey(box.get(), Qt::Key_Return, QStringLiteral("\r"));
-        FinishKeystroke(state, *box);
+        FinishKeystroke(state, box->ViewArea());
     }
 }
 
@@ -196,9 +197,9 @@ void BM_JumpAndPaint(benchmark::State &state) {
     for (auto _ : state) {
         step = (step + 7) % 97; // a different spot each time, far from the last
         box->SetSelStart(static_cast<int>(static_cast<long long>(length) * step / 97));
-        box->ensureCursorVisible();
+        box->ScrollToCaret();
         QCoreApplication::processEvents();
-        box->viewport()->repaint();
+        box->ViewArea()->repaint();
     }
 }
 
@@ -210,7 +211,7 @@ void BM_RecolorAll(benchmark::State &state) {
         box->SetSelection(0, box->TextLength());
         box->SetSelColor(black ? Qt::black : TagColor);
         box->SetSelStart(box->TextLength() / 2);
-        box->viewport()->repaint();
+        box->ViewArea()->repaint();
         black = !black;
     }
 }

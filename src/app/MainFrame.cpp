@@ -45,7 +45,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <QTextCursor>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -271,10 +272,12 @@ void MainFrame::refreshDocumentPanel() {
     }
     // The block is the line between two line breaks, whatever the wrapping: both numbers
     // come from the document's block map without walking the text.
-    const QTextCursor caret = active->txtHtml()->textCursor();
+    const RichTextBox *box = active->txtHtml();
+    const int caret = box->CaretPosition();
+    const QTextBlock line = box->TextDocument()->findBlock(caret);
     QStringList parts{QStringLiteral("Ln %1, Col %2")
-                          .arg(caret.blockNumber() + 1)
-                          .arg(caret.positionInBlock() + 1)};
+                          .arg(line.blockNumber() + 1)
+                          .arg(caret - line.position() + 1)};
     const TextFileFormat &format = active->document()->format();
     parts << EncodingName(format.encoding) +
                  (format.byteOrderMark ? QStringLiteral(" BOM") : QString())
@@ -288,7 +291,7 @@ void MainFrame::refreshDocumentPanel() {
 void MainFrame::refreshKeyPanels() {
     const DocumentWindow *active = ActiveDocument();
     statusPanels_[1]->setEnabled(keyLocks_.capsLock);
-    statusPanels_[2]->setEnabled(!active || !active->txtHtml()->overwriteMode());
+    statusPanels_[2]->setEnabled(!active || !active->txtHtml()->OverwriteMode());
     statusPanels_[3]->setEnabled(keyLocks_.numLock);
 }
 
@@ -506,8 +509,7 @@ void MainFrame::addDocumentWindow(DocumentWindow *window) {
     }
     const int offset = static_cast<int>(mdiArea_->subWindowList().size() - 1) % 10 * 24;
     connect(window->txtHtml(), &RichTextBox::InsertModeChanged, this, &MainFrame::refreshKeyPanels);
-    connect(window->txtHtml(), &QPlainTextEdit::cursorPositionChanged, this,
-            &MainFrame::scheduleDocumentPanel);
+    connect(window->txtHtml(), &RichTextBox::SelChange, this, &MainFrame::scheduleDocumentPanel);
     connect(window->document(), &Document::changedChanged, this, &MainFrame::scheduleDocumentPanel);
     connect(window->document(), &Document::formatChanged, this, &MainFrame::scheduleDocumentPanel);
     connect(window, &QObject::destroyed, this, &MainFrame::scheduleDocumentPanel);

@@ -65,7 +65,7 @@ private:
         marks_.TextChanged = false;
     }
 
-    int caret() const { return box_->textCursor().position(); }
+    int caret() const { return box_->CaretPosition(); }
 
     void onKeyDown(KeyDownArgs &args) {
         if (args.handled)
@@ -92,7 +92,7 @@ private:
         }
         if (box_->SelLength() == 0 && lineNeedsColor()) {
             // The part of the line before the caret is the line being left.
-            const int lineStart = box_->textCursor().block().position();
+            const int lineStart = box_->TextDocument()->findBlock(box_->CaretPosition()).position();
             RecolorRange(box_, lineStart, caret() - lineStart);
             box_->SetSelColor(Qt::black); // the line break, too, is no part of a tag
         }
@@ -143,12 +143,12 @@ void UndoWithRecolor(DocumentWindow *window, bool redo) {
     RichTextBox *box = window->txtHtml();
     ChangedSpan span;
     const QMetaObject::Connection watch = QObject::connect(
-        box->document(), &QTextDocument::contentsChange,
+        box->TextDocument(), &QTextDocument::contentsChange,
         [&span](int pos, int removed, int added) { span.add(pos, removed, added); });
     if (redo)
-        box->redo();
+        box->Redo();
     else
-        box->undo();
+        box->Undo();
     QObject::disconnect(watch);
     if (span.first >= 0 && Coloring().ColoredView)
         RecolorLines(box, span.first, span.last - span.first);

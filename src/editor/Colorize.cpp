@@ -54,7 +54,7 @@ bool IsLineBreak(QChar c) {
 bool SameText(const RichTextBox *box, const QString &text) {
     if (text.size() != box->TextLength())
         return false;
-    const QString raw = box->document()->toRawText();
+    const QString raw = box->TextDocument()->toRawText();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar a = raw[i];
         const QChar b = text[i];
@@ -184,7 +184,7 @@ void ColorizeBoxDocument(RichTextBox *box) {
 }
 
 void SetTextInPiecesColored(RichTextBox *box, qsizetype longestLine,
-                             const std::function<QString()> &nextPiece) {
+                            const std::function<QString()> &nextPiece) {
     if (!box)
         return;
     // A new text's characters start black: only its tags need colouring. A piece may end
@@ -226,7 +226,7 @@ void SetTextInPiecesColored(RichTextBox *box, qsizetype longestLine,
 void RecolorLines(RichTextBox *box, int first, int length) {
     if (!box)
         return;
-    QTextDocument *doc = box->document();
+    QTextDocument *doc = box->TextDocument();
     const QTextBlock top = doc->findBlock(std::clamp(first, 0, box->TextLength()));
     QTextBlock bottom = doc->findBlock(std::clamp(first + length, 0, box->TextLength()));
     if (!top.isValid() || !bottom.isValid())
@@ -260,7 +260,7 @@ void SetSelectionRange(RichTextBox *box, int first, int length) {
 void SelectCurrentLine(RichTextBox *box) {
     if (!box)
         return;
-    const QTextBlock block = box->textCursor().block();
+    const QTextBlock block = box->TextDocument()->findBlock(box->CaretPosition());
     const int start = block.position();
     const int end = start + block.length() - 1; // up to, not including, the line break
     box->SetSelection(end, start - end);

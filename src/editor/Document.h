@@ -21,10 +21,10 @@ namespace tarvane {
 
 // What the automatic tag colouring remembers of a document between keys and clicks.
 struct ColoringMarks {
-    bool LineEdited = false;    // the caret's line was typed on since it was coloured
-    bool TextChanged = false;   // the text changed since the colouring last looked
-    bool SkipNextClick = true;  // the next click is not taken as leaving a line
-    int ClickPosition = 0;      // where the last press put the caret; -1: a right press
+    bool LineEdited = false;   // the caret's line was typed on since it was coloured
+    bool TextChanged = false;  // the text changed since the colouring last looked
+    bool SkipNextClick = true; // the next click is not taken as leaving a line
+    int ClickPosition = 0;     // where the last press put the caret; -1: a right press
 };
 
 class Document : public QObject {

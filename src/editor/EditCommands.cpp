@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 
 namespace tarvane {
@@ -69,10 +68,7 @@ CommandAction OnBox(void (*edit)(RichTextBox *)) {
 void EditUndo(RichTextBox *box) {
     // Undo is the box's own Ctrl+Z, whoever handles that key.
     box->SetFocus();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
-    QApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
-    QApplication::sendEvent(box, &release);
+    box->PressKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
 }
 
 // Every way of cutting or copying (the keys, the Edit menu, the toolbar) puts the same text
@@ -134,16 +130,16 @@ void RegisterEditCommands(CommandRegistry &r) {
           toBox(EditCopy), HasDocument);
     r.add({"tbPaste", "Paste", "", "Paste", "Paste",
            "Paste text from the clipboard to the current document"},
-          toBox([](RichTextBox *box) { box->paste(); }), HasDocument);
+          toBox([](RichTextBox *box) { box->Paste(); }), HasDocument);
     r.add({"tbUndo", "Undo", "", "Undo", "Undo", "Undo the last change to the current document"},
-          toBox([](RichTextBox *box) { box->undo(); }), HasDocument);
+          toBox([](RichTextBox *box) { box->Undo(); }), HasDocument);
 }
 
 void ConnectEditCommands(DocumentWindow *window) {
     RichTextBox *box = window->txtHtml();
     // A right click opens the "&HTML" pop-up (OnMouseDown); the box's own Undo/Cut/Copy/
     // Paste menu must not follow it, nor may the request go on to the window around it.
-    box->setContextMenuPolicy(Qt::PreventContextMenu);
+    box->PreventContextMenu();
     QObject::connect(box, &RichTextBox::KeyDown, window,
                      [window](KeyDownArgs &args) { TakeWindowKeys(window, args); });
     QObject::connect(

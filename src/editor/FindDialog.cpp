@@ -63,7 +63,7 @@ void Inform(const QString &text, const QString &title) {
 // The box's text with one character for each line break (a paragraph separator), so
 // that positions are the box's own; no search text holds a line break.
 QString SearchableText(RichTextBox *box) {
-    return box->document()->toRawText().left(box->TextLength());
+    return box->TextDocument()->toRawText().left(box->TextLength());
 }
 
 // Makes `doc` the replacement of its span from the first hit to the end of the last: its
@@ -186,7 +186,7 @@ void ChangeLineByLine(RichTextBox *box, const std::vector<qsizetype> &hits, qsiz
     const qsizetype growth = changeLength - findLength;
     // Where hit k starts in span.
     const auto at = [&](std::size_t k) { return hits[k] - first + qsizetype(k) * growth; };
-    QTextCursor cursor = box->textCursor();
+    QTextCursor cursor(box->TextDocument());
     cursor.beginEditBlock();
     for (std::size_t i = 0; i < hits.size();) {
         std::size_t j = i; // the last hit on the line of hit i
@@ -204,7 +204,7 @@ void ChangeLineByLine(RichTextBox *box, const std::vector<qsizetype> &hits, qsiz
         i = j + 1;
     }
     cursor.endEditBlock();
-    box->setTextCursor(cursor);
+    box->SetSelStart(cursor.position());
 }
 
 } // namespace

@@ -9,18 +9,26 @@
 // point (or the one set by SetSelColor with nothing selected) and keeps it until someone
 // colours it again. They live in a ColorBuffer beside the document and are painted only on
 // the lines being laid out, so a 10 MB document opens and types as fast as a plain one.
+//
+// The box is the one way to its widget: what callers need of it is a function here, so
+// that the widget inside could be replaced without touching them. The widget inside is the
+// box's focus proxy, which takes the keys.
 
 #include "core/ColorBuffer.h"
 #include "core/Rtf.h"
 #include "editor/StandIns.h"
 
 #include <QColor>
-#include <QPlainTextEdit>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QTextDocument;
+
 namespace tarvane {
+
+class TextBoxEdit;
 
 // Arguments of the key events; setting `handled` (KeyDown) or `ascii` to 0 (KeyPress)
 // keeps the key from the box.
@@ -40,7 +48,7 @@ struct TextRange {
     int length = 0;
 };
 
-class RichTextBox : public QPlainTextEdit {
+class RichTextBox : public QWidget {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
@@ -120,10 +128,39 @@ public:
                      const std::function<void(QStringView line, int at)> &visit) const;
     RtfFont BoxFont() const;
 
+    // The text shown, for code that walks its lines or edits it with a cursor of its own.
+    QTextDocument *TextDocument() const;
+    // Where the caret is (the moving end of the selection).
+    int CaretPosition() const;
+    // The caret's rectangle at pos, in the coordinates of the view area.
+    QRect CaretRect(int pos) const;
+    // Scrolls the caret into view.
+    void ScrollToCaret();
+    // The area the text is drawn in, which takes the mouse and drops.
+    QWidget *ViewArea() const;
+    // Whether typing replaces the character after the caret (the Insert key switches).
+    bool OverwriteMode() const;
+    // Whether long lines wrap at the box's edge.
+    bool WrapsAtEdge() const;
+
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    // Forgets every step that could be undone or redone.
+    void ClearUndo();
+    // Presses and releases a key in the box, as the keyboard would (KeyDown and KeyPress
+    // hear of it first).
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text);
+    // A right click opens no menu of the box's own, and the request goes no further.
+    void PreventContextMenu();
+    // The box's own copy of the selection to the clipboard, and paste from it.
+    void Copy();
+    void Paste();
+
 signals:
     void Change();
     void SelChange();
-    // The Insert key switched between inserting and overwriting (overwriteMode()).
+    // The Insert key switched between inserting and overwriting (OverwriteMode()).
     void InsertModeChanged();
     // Text came in from the clipboard, the primary selection or a drop (the box's own
     // paste, whichever key or button asked for it) and now stands at [first, first + length).
@@ -137,23 +174,13 @@ signals:
     void DragDrop(QDropEvent *event);
 
 protected:
-    QMimeData *createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData *source) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
-    struct Private;
-    // The inner state, made once the box shows the text it keeps colours for.
-    static Private *showing(RichTextBox *box, QTextDocument *text);
-    std::unique_ptr<Private> d;
+    void forwardSignals();
+
+    TextBoxEdit *edit_;
+    bool dropsForwarded_ = false;
 };
 
 } // namespace tarvane

@@ -20,12 +20,14 @@ namespace tarvane {
 
 namespace {
 
-// The document window whose text box's viewport this is, or null.
+// The document window whose text box's view area this is, or null.
 DocumentWindow *DocumentOfTextArea(QObject *watched) {
-    auto *box = qobject_cast<RichTextBox *>(watched->parent());
-    if (!box || box->viewport() != watched || box->objectName() != QLatin1String("txtHtml"))
+    DocumentWindow *window = nullptr;
+    for (QObject *up = watched->parent(); up && !window; up = up->parent())
+        window = qobject_cast<DocumentWindow *>(up);
+    if (!window || window->txtHtml()->ViewArea() != watched)
         return nullptr;
-    return qobject_cast<DocumentWindow *>(box->parentWidget());
+    return window;
 }
 
 bool IsDragEvent(QEvent::Type type) {

@@ -44,4 +44,13 @@ if [ -n "$raw" ]; then
     status=1
 fi
 
+# The widget inside the text box is the box's own: everyone else goes through RichTextBox.
+inner=$(cd "$root" && grep -rnE '#[[:space:]]*include[[:space:]]*"editor/TextBoxEdit(Private)?\.h"' \
+    src tests bench fuzz 2>/dev/null | grep -vE '^src/editor/(RichTextBox|TextBoxEdit[A-Za-z]*)\.(h|cpp):')
+if [ -n "$inner" ]; then
+    echo "The text box's inner widget included outside the box (use editor/RichTextBox.h):"
+    echo "$inner"
+    status=1
+fi
+
 exit $status

@@ -9,9 +9,9 @@
 #include "editor/ColoringCommands.h"
 #include "editor/ColoringState.h"
 #include "editor/Colorize.h"
+#include "editor/Document.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
-#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -80,10 +80,8 @@ void PlaceCaret(RichTextBox *box, int pos) {
 }
 
 void ClickAt(RichTextBox *box, int pos) {
-    QTextCursor cursor(box->document());
-    cursor.setPosition(pos);
-    const QPoint point = box->cursorRect(cursor).center();
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, point);
+    const QPoint point = box->CaretRect(pos).center();
+    QTest::mouseClick(box->ViewArea(), Qt::LeftButton, {}, point);
 }
 
 TEST_F(Coloring, FragmentIsTheWritersRtfWithTagsColored) {
@@ -250,9 +248,9 @@ TEST_F(Coloring, TypedTagIsBlackUntilItsLineIsLeft) {
         const char *name;
         std::function<void(RichTextBox *)> leave;
     } ways[] = {
-        {"Down", [](RichTextBox *box) { QTest::keyClick(box, Qt::Key_Down); }},
-        {"Up", [](RichTextBox *box) { QTest::keyClick(box, Qt::Key_Up); }},
-        {"Enter", [](RichTextBox *box) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"Down", [](RichTextBox *box) { QTest::keyClick(box->focusProxy(), Qt::Key_Down); }},
+        {"Up", [](RichTextBox *box) { QTest::keyClick(box->focusProxy(), Qt::Key_Up); }},
+        {"Enter", [](RichTextBox *box) { QTest::keyClick(box->focusProxy(), Qt::Key_Return); }},
         {"click", [](RichTextBox *box) { ClickAt(box, 1); }},
     };
     for (const Leave &way : ways) {
@@ -260,7 +258,7 @@ TEST_F(Coloring, TypedTagIsBlackUntilItsLineIsLeft) {
         RichTextBox *box = window->txtHtml();
         ClickAt(box, 8); // the first click after opening is ignored
         PlaceCaret(box, 5);
-        QTest::keyClicks(box, QStringLiteral("<b>"));
+        QTest::keyClicks(box->focusProxy(), QStringLiteral("<b>"));
         EXPECT_EQ(QStringLiteral("TTT......."), Mask(box)) << way.name;
         EXPECT_TRUE(window->document()->coloring.LineEdited);
         way.leave(box);
@@ -275,9 +273,9 @@ TEST_F(Coloring, ACharacterTypedRightAfterAColoredTagIsBlack) {
     ASSERT_EQ(QStringLiteral("TTT.."), Mask(box));
     ClickAt(box, 5); // the first click after opening is ignored
     PlaceCaret(box, 3);
-    QTest::keyClicks(box, QStringLiteral("ab"));
+    QTest::keyClicks(box->focusProxy(), QStringLiteral("ab"));
     EXPECT_EQ(QStringLiteral("TTT...."), Mask(box));
-    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box->focusProxy(), Qt::Key_Down);
     EXPECT_EQ(QStringLiteral("TTT...."), Mask(box));
 }
 
@@ -285,17 +283,17 @@ TEST_F(Coloring, EnterRecolorsOnlyTheLineLeftAndTheCaretStays) {
     DocumentWindow *window = Window(QStringLiteral("a\nb"));
     RichTextBox *box = window->txtHtml();
     PlaceCaret(box, 1);
-    QTest::keyClicks(box, QStringLiteral("<i>x"));
+    QTest::keyClicks(box->focusProxy(), QStringLiteral("<i>x"));
     PlaceCaret(box, 7);
-    QTest::keyClicks(box, QStringLiteral("<u>"));
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box->focusProxy(), QStringLiteral("<u>"));
+    QTest::keyClick(box->focusProxy(), Qt::Key_Return);
     EXPECT_EQ(QStringLiteral("a<i>x\nb<u>\n"), BoxText(box));
     EXPECT_EQ(QStringLiteral(".......TTT."), Mask(box)); // the first line was not left
     EXPECT_EQ(11, box->SelStart());
     // Enter in the middle of a line recolours the part before the caret.
     PlaceCaret(box, 5);
-    QTest::keyClicks(box, QStringLiteral("<s>"));
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box->focusProxy(), QStringLiteral("<s>"));
+    QTest::keyClick(box->focusProxy(), Qt::Key_Return);
     EXPECT_EQ(QStringLiteral("a<i>x<s>\n\nb<u>\n"), BoxText(box));
     EXPECT_EQ(QStringLiteral(".TTT.TTT...TTT."), Mask(box));
     EXPECT_EQ(9, box->SelStart());
@@ -305,7 +303,7 @@ TEST_F(Coloring, FirstClickAfterOpeningIsIgnored) {
     DocumentWindow *window = Window(QStringLiteral("x\ny"));
     RichTextBox *box = window->txtHtml();
     PlaceCaret(box, 1);
-    QTest::keyClicks(box, QStringLiteral("<b>"));
+    QTest::keyClicks(box->focusProxy(), QStringLiteral("<b>"));
     ClickAt(box, 5);
     EXPECT_EQ(QStringLiteral("......"), Mask(box));
     EXPECT_FALSE(window->document()->coloring.SkipNextClick);
@@ -319,11 +317,9 @@ TEST_F(Coloring, RightButtonTiesNoRecoloring) {
     RichTextBox *box = window->txtHtml();
     window->document()->coloring.SkipNextClick = false;
     PlaceCaret(box, 1);
-    QTest::keyClicks(box, QStringLiteral("<b>"));
-    QTextCursor cursor(box->document());
-    cursor.setPosition(5);
-    QTest::mousePress(box->viewport(), Qt::RightButton, {}, box->cursorRect(cursor).center());
-    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, box->cursorRect(cursor).center());
+    QTest::keyClicks(box->focusProxy(), QStringLiteral("<b>"));
+    QTest::mousePress(box->ViewArea(), Qt::RightButton, {}, box->CaretRect(5).center());
+    QTest::mouseRelease(box->ViewArea(), Qt::RightButton, {}, box->CaretRect(5).center());
     EXPECT_EQ(-1, window->document()->coloring.ClickPosition);
     EXPECT_EQ(QStringLiteral("......"), Mask(box));
 }
@@ -336,9 +332,9 @@ TEST_F(Coloring, WithoutAutoUpdateTagsWaitForRefresh) {
         DocumentWindow *window = Window(QStringLiteral("x\ny"));
         RichTextBox *box = window->txtHtml();
         PlaceCaret(box, 1);
-        QTest::keyClicks(box, QStringLiteral("<b>"));
-        QTest::keyClick(box, Qt::Key_Down);
-        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClicks(box->focusProxy(), QStringLiteral("<b>"));
+        QTest::keyClick(box->focusProxy(), Qt::Key_Down);
+        QTest::keyClick(box->focusProxy(), Qt::Key_Up);
         EXPECT_EQ(QStringLiteral("......"), Mask(box));
         box->SetSelection(0, 4);
         window->action(QString::fromUtf8(command))->trigger();
@@ -391,23 +387,23 @@ TEST_F(Coloring, UndoTakesBackTheTypingNotTheColor) {
     DocumentWindow *window = Window(text);
     RichTextBox *box = window->txtHtml();
     PlaceCaret(box, 4);
-    QTest::keyClicks(box, QStringLiteral("<b>x"));
-    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClicks(box->focusProxy(), QStringLiteral("<b>x"));
+    QTest::keyClick(box->focusProxy(), Qt::Key_Down);
     EXPECT_EQ(QStringLiteral("TTT.TTT....."), Mask(box));
-    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box->focusProxy(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text, BoxText(box));
     EXPECT_EQ(Expected(text), Mask(box));
 
     // Redo brings the text back with its tag coloured; Refresh and the view switch keep
     // the history.
     const QKeyCombination redo = QKeySequence::keyBindings(QKeySequence::Redo).value(0)[0];
-    QTest::keyClick(box, redo.key(), redo.keyboardModifiers());
+    QTest::keyClick(box->focusProxy(), redo.key(), redo.keyboardModifiers());
     EXPECT_EQ(QStringLiteral("<p>\n<b>x\nend"), BoxText(box));
     EXPECT_EQ(QStringLiteral("TTT.TTT....."), Mask(box));
     RefreshDocument(window);
     SwitchView(window, false);
     SwitchView(window, true);
-    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box->focusProxy(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text, BoxText(box));
 }
 
@@ -416,9 +412,9 @@ TEST_F(Coloring, UndoRestoresADeletedTagInItsColor) {
     DocumentWindow *window = Window(text);
     RichTextBox *box = window->txtHtml();
     box->SetSelection(1, 3);
-    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box->focusProxy(), Qt::Key_Delete);
     EXPECT_EQ(QStringLiteral("ac\nd"), BoxText(box));
-    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box->focusProxy(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text, BoxText(box));
     EXPECT_EQ(Expected(text), Mask(box));
 }

@@ -2,8 +2,8 @@
 
 #include "FrameFixture.h"
 
-#include "editor/DocumentTable.h"
 #include "editor/Document.h"
+#include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
@@ -82,10 +82,9 @@ TEST_F(DocumentLifecycle, ToolbarsFollowTheOpenWindows) {
     EXPECT_TRUE(AnyDocumentOpen());
     // Every button of the strip whose command is built; the rest stay disabled.
     EXPECT_EQ(EnabledEditButtons(frame),
-              (QStringList{"Preview", "New", "Open", "Save", "Cut", "Copy", "Paste", "Undo",
-                           "Find", "Color", "PageWiz", "FrameWiz", "Help"}));
-    for (const char *later :
-         {"Print", "ListWiz", "ImageWiz", "RemoteWiz", "LocalWiz", "TargetWiz"})
+              (QStringList{"Preview", "New", "Open", "Save", "Cut", "Copy", "Paste", "Undo", "Find",
+                           "Color", "PageWiz", "FrameWiz", "Help"}));
+    for (const char *later : {"Print", "ListWiz", "ImageWiz", "RemoteWiz", "LocalWiz", "TargetWiz"})
         EXPECT_FALSE(frame.toolButton(later)->isEnabled()) << later;
     EXPECT_TRUE(frame.toolButton("Head1")->isEnabled());
     EXPECT_TRUE(frame.toolButton("Definition")->isEnabled());
@@ -115,8 +114,8 @@ TEST_F(DocumentLifecycle, OpeningAMenuKeepsItsPlainSubmenusEnabled) {
     // Every menu of the bar opens once; a submenu without a rule of its own stays usable.
     for (QMenu *menu : window->menus())
         emit menu->aboutToShow();
-    for (const char *id : {"mnuOptionsView", "mnuHtmlTop", "mnuHtmlFormat",
-                           "mnuHtmlFormatHeading"}) {
+    for (const char *id :
+         {"mnuOptionsView", "mnuHtmlTop", "mnuHtmlFormat", "mnuHtmlFormatHeading"}) {
         ASSERT_TRUE(window->menu(id)) << id;
         emit window->menu(id)->aboutToShow();
         EXPECT_TRUE(window->action(id)->isEnabled()) << id;
@@ -156,7 +155,9 @@ struct CloseCase {
     bool fileWritten;
 };
 
-void PrintTo(const CloseCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const CloseCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class CloseQuestion : public FrameTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -284,9 +285,9 @@ TEST_F(DocumentLifecycle, WindowsStayReachableWhenTheFrameShrinksAfterArranging)
         QApplication::processEvents();
         for (DocumentWindow *window : frame.documents().openWindows()) {
             EXPECT_TRUE(Reachable(frame.mdiArea(), window->subWindow()))
-                << window->document()->caption().toStdString() << " at " << window->subWindow()->geometry().x()
-                << "," << window->subWindow()->geometry().y() << " in "
-                << frame.mdiArea()->viewport()->width() << "x"
+                << window->document()->caption().toStdString() << " at "
+                << window->subWindow()->geometry().x() << "," << window->subWindow()->geometry().y()
+                << " in " << frame.mdiArea()->viewport()->width() << "x"
                 << frame.mdiArea()->viewport()->height();
         }
         messages.defaultAnswer = MsgAnswer::No;

@@ -83,16 +83,19 @@ TEST_F(EditCommands, EveryCopyAndCutPutsTheSameTextWithLfLineEnds) {
         std::function<void()> give;
         std::function<QString()> taken;
     } ways[] = {
-        {"CopyKey", false, [this] { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); },
+        {"CopyKey", false,
+         [this] { QTest::keyClick(box->focusProxy(), Qt::Key_C, Qt::ControlModifier); },
          onClipboard},
         {"CopyMenu", false, [this] { window->action("mnuEditIndex3")->trigger(); }, onClipboard},
         {"CopyTool", false, [this] { frame->toolButton("Copy")->trigger(); }, onClipboard},
-        {"CutKey", true, [this] { QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); },
+        {"CutKey", true,
+         [this] { QTest::keyClick(box->focusProxy(), Qt::Key_X, Qt::ControlModifier); },
          onClipboard},
         {"CutMenu", true, [this] { window->action("mnuEditIndex2")->trigger(); }, onClipboard},
         {"CutTool", true, [this] { frame->toolButton("Cut")->trigger(); }, onClipboard},
         // The text box's own copy (Ctrl+Insert) goes to the system clipboard directly.
-        {"CopyBoxOwn", false, [this] { QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier); },
+        {"CopyBoxOwn", false,
+         [this] { QTest::keyClick(box->focusProxy(), Qt::Key_Insert, Qt::ControlModifier); },
          onQtClipboard},
     };
     const QString text = QString::fromUtf8("<p>a\r\nb\u00A0c</p>\r\n\r\nd");
@@ -121,7 +124,7 @@ TEST_F(EditCommands, SelectAllMakesTheTextThePrimarySelection) {
         clipboard.text = "kept";
         clipboard.selectionText = "old";
         if (c.byKey)
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box->focusProxy(), Qt::Key_A, Qt::ControlModifier);
         else
             window->action("mnuEditIndex7")->trigger();
         EXPECT_EQ(clipboard.selectionText, "one\ntwo");
@@ -143,8 +146,9 @@ TEST_F(EditCommands, EveryPasteInColoredViewColorsThePastedRangeAsOneUndoStep) {
         const char *name;
         std::function<void()> paste;
     } ways[] = {
-        {"CtrlV", [this] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }},
-        {"ShiftInsert", [this] { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"CtrlV", [this] { QTest::keyClick(box->focusProxy(), Qt::Key_V, Qt::ControlModifier); }},
+        {"ShiftInsert",
+         [this] { QTest::keyClick(box->focusProxy(), Qt::Key_Insert, Qt::ShiftModifier); }},
         {"Toolbar", [this] { frame->toolButton("Paste")->trigger(); }},
         {"EditMenu", [this] { window->action("mnuEditIndex4")->trigger(); }},
     };
@@ -160,7 +164,8 @@ TEST_F(EditCommands, EveryPasteInColoredViewColorsThePastedRangeAsOneUndoStep) {
         EXPECT_EQ(ColorShape(), "TTT.TTT.TTTT.TTT..");
         EXPECT_EQ(box->SelStart(), 16);
 
-        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // one step takes it all back
+        QTest::keyClick(box->focusProxy(), Qt::Key_Z,
+                        Qt::ControlModifier); // one step takes it all back
         EXPECT_EQ(box->Text(), "<a>\r\nz");
         EXPECT_EQ(ColorShape(), "TTT..");
     }
@@ -169,17 +174,15 @@ TEST_F(EditCommands, EveryPasteInColoredViewColorsThePastedRangeAsOneUndoStep) {
 // A drag of the box's own selection brought over the box and dropped at a text position,
 // as Qt delivers it; the data is the box's own, as its copy gives it.
 void DropAt(RichTextBox *box, int pos, Qt::DropAction action) {
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier); // the box's own data
+    QTest::keyClick(box->focusProxy(), Qt::Key_Insert, Qt::ControlModifier); // the box's own data
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    QTextCursor at(box->document());
-    at.setPosition(pos);
-    const QPoint point = box->cursorRect(at).center();
+    const QPoint point = box->CaretRect(pos).center();
     QDragEnterEvent enter(point, action, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box->viewport(), &enter);
+    QApplication::sendEvent(box->ViewArea(), &enter);
     QDragMoveEvent move(point, action, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box->viewport(), &move);
+    QApplication::sendEvent(box->ViewArea(), &move);
     QDropEvent drop(QPointF(point), action, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box->viewport(), &drop);
+    QApplication::sendEvent(box->ViewArea(), &drop);
     EXPECT_TRUE(drop.isAccepted());
 }
 
@@ -220,7 +223,8 @@ TEST_F(EditCommands, ADropInColoredViewColorsOnlyWhatItBroughtAsOneUndoStep) {
         EXPECT_EQ(box->SelStart(), c.caret);
         EXPECT_EQ(box->SelLength(), 0);
 
-        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // one step takes it all back
+        QTest::keyClick(box->focusProxy(), Qt::Key_Z,
+                        Qt::ControlModifier); // one step takes it all back
         EXPECT_EQ(box->Text().toStdString(), text.toStdString());
         EXPECT_EQ(ColorShape().toStdString(), shape.toStdString());
     }
@@ -249,12 +253,12 @@ TEST_F(EditCommands, CtrlACAndXBelongToTheWindow) {
     int pressesSeen = 0;
     QObject::connect(box, &RichTextBox::KeyPress, box, [&](KeyPressArgs &) { ++pressesSeen; });
     Select("abc", 1, 1);
-    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(box->focusProxy(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(box->Text(), "ac");
     EXPECT_EQ(QApplication::clipboard()->text(), "b");
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box->focusProxy(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(box->SelLength(), 2);
-    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box->focusProxy(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "ac");
     EXPECT_EQ(pressesSeen, 0);
 }

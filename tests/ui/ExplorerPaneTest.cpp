@@ -5,9 +5,9 @@
 
 #include "core/FilePaths.h"
 #include "core/SettingsStore.h"
+#include "editor/Document.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentTable.h"
-#include "editor/Document.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"

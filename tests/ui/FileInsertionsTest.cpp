@@ -83,7 +83,7 @@ protected:
     }
     void DropOnText() {
         std::unique_ptr<QMimeData> data(PaneFileDragData());
-        EXPECT_EQ(DragAndDrop(box->viewport(), data.get()), Qt::CopyAction);
+        EXPECT_EQ(DragAndDrop(box->ViewArea(), data.get()), Qt::CopyAction);
     }
 
     ColoringState savedColoring;
@@ -135,7 +135,7 @@ TEST_F(FileInsertionsTest, EachCommandInBothViewsCasesAndSelections) {
                     if (colored) {
                         EXPECT_EQ(ColorShape(), ExpectedShape(expected)) << what;
                     }
-                    box->undo();
+                    box->Undo();
                     EXPECT_EQ(box->Text(), kText) << what << ": one undo step";
                 }
             }
@@ -155,7 +155,7 @@ TEST_F(FileInsertionsTest, ADropGoesToTheDocumentDroppedOnAndGivesItTheFocus) {
     EXPECT_EQ(ActiveDocument(), first);
     EXPECT_EQ(box->Text(), "one <a href=\"index.htm\">word</a> two");
     EXPECT_EQ(second->txtHtml()->Text(), "");
-    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(box->hasFocus());
 }
 
 TEST_F(FileInsertionsTest, FilesFromOtherProgramsInsertNothingButTextStillDrops) {
@@ -163,13 +163,13 @@ TEST_F(FileInsertionsTest, FilesFromOtherProgramsInsertNothingButTextStillDrops)
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(SitePath("index.htm"))});
     files.setText(SitePath("index.htm"));
-    EXPECT_EQ(DragAndDrop(box->viewport(), &files), Qt::IgnoreAction);
+    EXPECT_EQ(DragAndDrop(box->ViewArea(), &files), Qt::IgnoreAction);
     EXPECT_EQ(box->Text(), kText);
     EXPECT_TRUE(Documents().openWindows().size() == 1);
 
     QMimeData text;
     text.setText("dropped ");
-    EXPECT_NE(DragAndDrop(box->viewport(), &text, QPoint(1, 1)), Qt::IgnoreAction);
+    EXPECT_NE(DragAndDrop(box->ViewArea(), &text, QPoint(1, 1)), Qt::IgnoreAction);
     EXPECT_TRUE(box->Text().contains("dropped ")) << box->Text().toStdString();
 }
 
@@ -213,11 +213,11 @@ TEST_F(FileInsertionsTest, InlineOfAGifWithoutReadableSizeChangesNothing) {
         Coloring().ColoredView = colored;
         Select("broken.gif");
         PrepareText(true);
-        box->document()->clearUndoRedoStacks();
+        box->ClearUndo();
         Run("mnuToolBoxImage");
         EXPECT_EQ(box->Text(), kText);
         EXPECT_EQ(box->SelLength(), kWordLength); // not even the selection moved
-        EXPECT_FALSE(box->document()->isUndoAvailable());
+        EXPECT_FALSE(box->CanUndo());
     }
 }
 

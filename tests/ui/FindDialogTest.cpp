@@ -174,7 +174,7 @@ TEST_F(FindChange, ChangeAllReportsAndIsOneUndoStep) {
     EXPECT_EQ(messages.calls[0].text, "\"a\" was changed to \"aa\" 3 times!");
     EXPECT_EQ(messages.calls[0].title, changeTitle);
     EXPECT_EQ(messages.calls[0].icon, MsgIcon::Information);
-    box->undo();
+    box->Undo();
     EXPECT_EQ(box->Text(), "banana");
 
     messages.Clear();
@@ -237,7 +237,7 @@ TEST_F(FindChange, ChangeAllOverManyLinesKeepsEveryColorWhateverTheChangesLength
         EXPECT_EQ(ColorShape(), expectedShape);
         EXPECT_EQ(box->SelStart(), expectedText.lastIndexOf(change) + change.size());
         EXPECT_EQ(box->SelLength(), 0);
-        box->undo();
+        box->Undo();
         EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), text);
         delete dialog;
     }
@@ -251,7 +251,7 @@ TEST_F(FindChange, ChangeAllFindsAndWritesLineBreaks) {
     EXPECT_EQ(dialog->ChangeAllInDocument(box, "-", "\n", false, false), 2);
     EXPECT_EQ(box->Text(), "<a>\r\nb\r\nc\r\n<d>");
     EXPECT_EQ(ColorShape(), "TTT.....TTT");
-    box->undo();
+    box->Undo();
     EXPECT_EQ(box->Text(), "<a>-b\r\nc-<d>");
     EXPECT_EQ(dialog->ChangeAllInDocument(box, "b\nc", "x", false, false), 1);
     EXPECT_EQ(box->Text(), "<a>-x-<d>");
@@ -269,8 +269,8 @@ TEST_F(FindChange, ChangeAllKeepsTheCharactersTheDocumentHoldsAsStandIns) {
     const QString changed = QString("a\u2028b \u2029\uFDD1 \uFDD0\n\u2029\uFDD1\u2029");
     EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), changed);
     EXPECT_EQ(box->TextLength(), changed.size());
-    EXPECT_EQ(box->document()->blockCount(), 2);
-    box->undo();
+    EXPECT_EQ(box->TextDocument()->blockCount(), 2);
+    box->Undo();
     EXPECT_EQ(QString(box->Text()).replace("\r\n", "\n"), text);
 }
 

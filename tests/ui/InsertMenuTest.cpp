@@ -98,7 +98,7 @@ TEST_F(InsertMenu, SignatureWithAndWithoutPersonalDataInBothViews) {
                 << ColorShape().toStdString();
         else
             EXPECT_EQ(ColorShape(), QString(box->TextLength(), u'.'));
-        box->undo();
+        box->Undo();
         EXPECT_EQ(box->Text(), "") << "one undo step";
     }
     SetColoredView(false);
@@ -374,7 +374,7 @@ TEST_F(InsertMenu, LetterEffectsReworkTheSelection) {
             SelectAll(c.text);
             Trigger(c.id);
             EXPECT_EQ(box->Text(), c.expected) << c.id << colored;
-            box->undo();
+            box->Undo();
             EXPECT_EQ(box->Text(), c.text) << "one undo step";
         }
     }
@@ -411,7 +411,7 @@ TEST_F(InsertMenu, TemplatesWrapTheTextAsOneUndoStep) {
             } else {
                 EXPECT_EQ(ColorShape(), QString(box->TextLength(), u'.'));
             }
-            box->undo();
+            box->Undo();
             EXPECT_EQ(box->Text(), "old") << id << colored;
         }
     }
@@ -424,7 +424,7 @@ TEST_F(InsertMenu, WrappingKeepsTheColorsOfEveryLineOfTheOldText) {
     ColorAsTag(3, 1);
     WrapDocumentText(box, {"<x>\n", "\n<y>"});
     EXPECT_EQ(ColorShape(), "TTT.T..T..TTT");
-    box->undo();
+    box->Undo();
     EXPECT_EQ(box->Text(), "ab\r\ncd");
     SetColoredView(false);
     Select("abcd", 0, 0);

@@ -4,8 +4,8 @@
 #include "FrameFixture.h"
 
 #include "editor/CommandRegistry.h"
-#include "editor/DocumentTable.h"
 #include "editor/Document.h"
+#include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
@@ -135,7 +135,7 @@ TEST_F(MenuShortcuts, DocumentAndHtmlMenuKeysInTheTextRunTheirItemOnce) {
     for (QAction *item : items) {
         SCOPED_TRACE(NameOf(item).toStdString());
         FocusText(window);
-        ASSERT_EQ(QApplication::focusWidget(), window->txtHtml());
+        ASSERT_TRUE(window->txtHtml()->hasFocus());
         ReadyDialogs();
         // The wizards' keys open their dialog: Cancel.
         ScriptedModalDialogs modal;

@@ -5,8 +5,8 @@
 #include "FrameFixture.h"
 
 #include "editor/ColoringState.h"
-#include "editor/DocumentOpen.h"
 #include "editor/Document.h"
+#include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -82,8 +84,9 @@ TEST(RichTextBoxTest, LinesBeginningRightToLeftStillRunLeftToRight) {
     for (const auto &fill : fills) {
         RichTextBox box;
         fill(box);
-        ASSERT_EQ(box.document()->firstBlock().text(), line);
-        for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next())
+        ASSERT_EQ(box.TextDocument()->firstBlock().text(), line);
+        for (QTextBlock block = box.TextDocument()->firstBlock(); block.isValid();
+             block = block.next())
             EXPECT_EQ(block.textDirection(), Qt::LeftToRight);
     }
 }
@@ -116,7 +119,7 @@ TEST(RichTextBoxTest, SeparatorsAndFrameNoncharactersStayCharactersOfTheText) {
         {"Paste",
          [&](RichTextBox &box) {
              QApplication::clipboard()->setText(text);
-             box.paste();
+             box.Paste();
          }},
     };
     for (const auto &way : ways) {
@@ -125,7 +128,7 @@ TEST(RichTextBoxTest, SeparatorsAndFrameNoncharactersStayCharactersOfTheText) {
         way.put(box);
         EXPECT_EQ(box.Text(), text);
         EXPECT_EQ(box.TextLength(), 8);
-        EXPECT_EQ(box.document()->blockCount(), 2);
+        EXPECT_EQ(box.TextDocument()->blockCount(), 2);
         EXPECT_EQ(box.GetLineFromChar(5), 0);
         EXPECT_EQ(box.Styled(0, 8).text, "a" + odd + "b\nc");
         box.SetSelection(1, 4);
@@ -134,7 +137,7 @@ TEST(RichTextBoxTest, SeparatorsAndFrameNoncharactersStayCharactersOfTheText) {
         // On the clipboard the separators are line ends, as everywhere on this platform.
         const QString copied = QStringView(u"\n\n\uFDD0\uFDD1").toString();
         EXPECT_EQ(box.ClipboardText(), copied);
-        box.copy();
+        box.Copy();
         EXPECT_EQ(QApplication::clipboard()->text(), copied);
     }
 }
@@ -146,8 +149,8 @@ TEST(RichTextBoxTest, SelectionPositions) {
     EXPECT_EQ(box.SelStart(), 3);
     EXPECT_EQ(box.SelLength(), 2);
     EXPECT_EQ(box.SelText(), QStringLiteral("cd"));
-    EXPECT_EQ(box.textCursor().position(), 5); // caret at first + length
-    box.SetSelection(5, -3);                   // backwards: anchor 5, caret 2
+    EXPECT_EQ(box.CaretPosition(), 5); // caret at first + length
+    box.SetSelection(5, -3);           // backwards: anchor 5, caret 2
     EXPECT_EQ(box.SelStart(), 2);
     EXPECT_EQ(box.SelLength(), 3);
     EXPECT_EQ(box.SelText(), QStringLiteral("\r\ncd"));
@@ -196,39 +199,39 @@ TEST(RichTextBoxTest, ColorsMoveWithEdits) {
         {"typed text takes the colour before the caret",
          [](RichTextBox &b) {
              b.SetSelStart(5);
-             QTest::keyClicks(&b, QStringLiteral("zz"));
+             QTest::keyClicks(b.focusProxy(), QStringLiteral("zz"));
          },
          "ab<b>zzcd", "..rrrrr.."},
         {"typed text at the start is black",
          [](RichTextBox &b) {
              b.SetSelStart(0);
-             QTest::keyClicks(&b, QStringLiteral("z"));
+             QTest::keyClicks(b.focusProxy(), QStringLiteral("z"));
          },
          "zab<b>cd", "...rrr.."},
         {"a line break typed in the run",
          [](RichTextBox &b) {
              b.SetSelStart(4);
-             QTest::keyClick(&b, Qt::Key_Return);
+             QTest::keyClick(b.focusProxy(), Qt::Key_Return);
          },
          "ab<b\r\n>cd", "..rrrr.."},
         {"typed text at the end",
          [](RichTextBox &b) {
              b.SetSelStart(7);
-             QTest::keyClicks(&b, QStringLiteral("<"));
-             QTest::keyClick(&b, Qt::Key_Return);
+             QTest::keyClicks(b.focusProxy(), QStringLiteral("<"));
+             QTest::keyClick(b.focusProxy(), Qt::Key_Return);
          },
          "ab<b>cd<\r\n", "..rrr...."},
         {"backspace at the end, then a coloured last character",
          [](RichTextBox &b) {
              b.SetSelStart(7);
-             QTest::keyClick(&b, Qt::Key_Backspace);
+             QTest::keyClick(b.focusProxy(), Qt::Key_Backspace);
              b.SetSelection(5, 1);
              b.SetSelColor(Green);
          },
          "ab<b>c", "..rrrg"},
         {"the whole text replaced behind the box's back",
          [](RichTextBox &b) {
-             b.setPlainText(QStringLiteral("xy\nz"));
+             b.TextDocument()->setPlainText(QStringLiteral("xy\nz"));
              b.SetSelection(3, 1);
              b.SetSelColor(Green);
          },
@@ -236,8 +239,8 @@ TEST(RichTextBoxTest, ColorsMoveWithEdits) {
         {"undo of a deletion brings the text back",
          [](RichTextBox &b) {
              b.SetSelection(0, 2);
-             QTest::keyClick(&b, Qt::Key_Delete);
-             b.document()->undo();
+             QTest::keyClick(b.focusProxy(), Qt::Key_Delete);
+             b.TextDocument()->undo();
          },
          "ab<b>cd", "..rrr.."},
     };
@@ -259,7 +262,7 @@ TEST(RichTextBoxTest, ColorSetWithNothingSelectedGoesToTheNextTypedText) {
     EXPECT_EQ(box.SelColor(), Red); // the colour before the caret
     box.SetSelColor(Green);
     EXPECT_EQ(box.SelColor(), Green);
-    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClicks(box.focusProxy(), QStringLiteral("ab"));
     EXPECT_EQ(ColorMap(box), QStringLiteral("rrrgg...."));
 
     box.SetSelStart(3);
@@ -267,7 +270,7 @@ TEST(RichTextBoxTest, ColorSetWithNothingSelectedGoesToTheNextTypedText) {
     box.SetSelStart(1); // moving the caret forgets the colour
     box.SetSelStart(3);
     EXPECT_EQ(box.SelColor(), Red);
-    QTest::keyClicks(&box, QStringLiteral("c"));
+    QTest::keyClicks(box.focusProxy(), QStringLiteral("c"));
     EXPECT_EQ(ColorMap(box), QStringLiteral("rrrrgg...."));
 
     box.SetSelection(4, 2);
@@ -277,11 +280,11 @@ TEST(RichTextBoxTest, ColorSetWithNothingSelectedGoesToTheNextTypedText) {
 TEST(RichTextBoxTest, ColorChangesAreNoEditsOfTheText) {
     RichTextBox box;
     box.SetText(QStringLiteral("<b>x</b>"));
-    EXPECT_FALSE(box.document()->isUndoAvailable());
+    EXPECT_FALSE(box.CanUndo());
     box.SetSelStart(4);
-    QTest::keyClicks(&box, QStringLiteral("y"));
-    const int steps = box.document()->availableUndoSteps();
-    box.document()->setModified(false);
+    QTest::keyClicks(box.focusProxy(), QStringLiteral("y"));
+    const int steps = box.TextDocument()->availableUndoSteps();
+    box.TextDocument()->setModified(false);
     QSignalSpy changes(&box, &RichTextBox::Change);
 
     Paint(box, 0, 3, Red);
@@ -289,9 +292,9 @@ TEST(RichTextBoxTest, ColorChangesAreNoEditsOfTheText) {
     box.SetSelColor(Green);
 
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_FALSE(box.document()->isModified());
-    EXPECT_EQ(box.document()->availableUndoSteps(), steps);
-    box.document()->undo(); // takes back the typed "y", nothing else
+    EXPECT_FALSE(box.TextDocument()->isModified());
+    EXPECT_EQ(box.TextDocument()->availableUndoSteps(), steps);
+    box.TextDocument()->undo(); // takes back the typed "y", nothing else
     EXPECT_EQ(box.Text(), QStringLiteral("<b>x</b>"));
     EXPECT_EQ(ColorMap(box), QStringLiteral("gggggggg"));
 }
@@ -336,7 +339,7 @@ TEST(RichTextBoxTest, SplicedRtfInsertsExactlyItsTextAsOneUndoStep) {
     EXPECT_EQ(ColorMap(box), QStringLiteral("....rrr....rrrr...."));
     EXPECT_EQ(box.SelStart(), 15);
     EXPECT_EQ(box.SelLength(), 0);
-    box.document()->undo();
+    box.TextDocument()->undo();
     EXPECT_EQ(box.Text(), QStringLiteral("say word now"));
 }
 
@@ -352,7 +355,7 @@ TEST(RichTextBoxTest, WholeContentRtfKeepsTextAndColors) {
     copy.SetTextRTF(rtf);
     EXPECT_EQ(copy.Text(), box.Text());
     EXPECT_EQ(ColorMap(copy), QStringLiteral("rrr.gggg.."));
-    EXPECT_FALSE(copy.document()->isUndoAvailable());
+    EXPECT_FALSE(copy.CanUndo());
 
     RichTextBox empty; // the conversion box's empty text gives black only
     EXPECT_TRUE(empty.TextRTF().contains(QStringLiteral("{\\colortbl\\red0\\green0\\blue0;}")));
@@ -406,7 +409,7 @@ TEST(RichTextBoxTest, ColorsReachTheScreen) {
     box.SetSelColor(Black);
     EXPECT_EQ(RedPixels(box), 0);
     box.SetSelStart(box.TextLength()); // typed after black text: still no red
-    QTest::keyClicks(&box, QStringLiteral("<i>"));
+    QTest::keyClicks(box.focusProxy(), QStringLiteral("<i>"));
     EXPECT_EQ(RedPixels(box), 0);
 }
 
@@ -421,7 +424,7 @@ TEST(RichTextBoxTest, TypedTextOnALongDocumentIsColoredWhereItIsShown) {
     box.SetSelColor(Red); // a whole-document colouring
     box.SetSelStart(box.TextLength() / 2);
     box.show();
-    box.ensureCursorVisible();
+    box.ScrollToCaret();
     EXPECT_GT(RedPixels(box), 20);
 }
 
@@ -435,18 +438,18 @@ TEST(RichTextBoxTest, KeyEventsCanTakeTheKey) {
         lastAscii = args.ascii;
         args.handled = takePress;
     });
-    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(box.focusProxy(), Qt::Key_Return);
     EXPECT_EQ(lastAscii, 13);
-    QTest::keyClicks(&box, QStringLiteral("b"));
+    QTest::keyClicks(box.focusProxy(), QStringLiteral("b"));
     EXPECT_EQ(lastAscii, 'b');
     takeDown = true;
-    QTest::keyClicks(&box, QStringLiteral("a"));
+    QTest::keyClicks(box.focusProxy(), QStringLiteral("a"));
     takeDown = false;
     takePress = true;
-    QTest::keyClicks(&box, QStringLiteral("c"));
+    QTest::keyClicks(box.focusProxy(), QStringLiteral("c"));
     EXPECT_EQ(box.Text(), QStringLiteral("\r\nb"));
     takePress = false;
-    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier); // an ordinary line break
+    QTest::keyClick(box.focusProxy(), Qt::Key_Return, Qt::ShiftModifier); // an ordinary line break
     EXPECT_EQ(box.Text(), QStringLiteral("\r\nb\r\n"));
 }
 
@@ -461,8 +464,8 @@ TEST(RichTextBoxTest, ChangeAndClickEvents) {
     EXPECT_EQ(changes.count(), 1);
     box.SetSelection(1, 1);
     EXPECT_GE(selChanges.count(), 1);
-    QTest::mouseClick(box.viewport(), Qt::LeftButton);
-    QTest::mouseClick(box.viewport(), Qt::RightButton);
+    QTest::mouseClick(box.ViewArea(), Qt::LeftButton);
+    QTest::mouseClick(box.ViewArea(), Qt::RightButton);
     EXPECT_EQ(clicks.count(), 1);
 }
 
@@ -472,14 +475,14 @@ TEST(RichTextBoxTest, FontWrapLockAndFiles) {
     box.SetSelFontSize(12.5);
     box.SetSelBold(true);
     const RtfFont font = box.BoxFont();
-    EXPECT_EQ(font.name, box.font().family());
+    EXPECT_EQ(font.name, box.ViewArea()->font().family());
     EXPECT_DOUBLE_EQ(font.pointSize, 12.5);
     EXPECT_TRUE(font.bold);
     EXPECT_FALSE(font.italic);
 
-    EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_TRUE(box.WrapsAtEdge());
     box.SetRightMargin(20000);
-    EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(box.WrapsAtEdge());
     box.SetLocked(true);
     EXPECT_TRUE(box.Locked());
 }
@@ -503,7 +506,7 @@ TEST(RichTextBoxTest, VeryLargeTextLoadsInPiecesExactly) {
     QString expected = text;
     expected.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     EXPECT_TRUE(box.Text() == expected);
-    EXPECT_FALSE(box.document()->isUndoAvailable());
+    EXPECT_FALSE(box.CanUndo());
     EXPECT_EQ(box.SelStart(), 0);
     EXPECT_EQ(box.ColorAt(text.size() - 1), QColor(Qt::black));
     RichTextBox::SetPieceLoading(16 * 1024 * 1024, 2 * 1024 * 1024);
@@ -517,9 +520,38 @@ TEST(RichTextBoxTest, TextWithAVeryLongLineWrapsAnywhere) {
     // Wrapping at word boundaries lays out a long line in quadratic time.
     RichTextBox box;
     box.SetText(QStringLiteral("<p>short</p>\n") + QString(50000, QLatin1Char('x')));
-    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(box.TextDocument()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
     box.SetText(QStringLiteral("<p>short</p>\nand short"));
-    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(box.TextDocument()->defaultTextOption().wrapMode(),
+              QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+TEST(RichTextBoxTest, ADropIsTheBoxsOwnUntilSomeoneListensToDragDrop) {
+    const auto drop = [](RichTextBox &box) {
+        QMimeData data;
+        data.setText(QStringLiteral("dropped "));
+        const QPoint at = box.CaretRect(0).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.ViewArea(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.ViewArea(), &move);
+        QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.ViewArea(), &event);
+    };
+    RichTextBox box;
+    box.resize(300, 100);
+    box.show();
+    box.SetText(QStringLiteral("text"));
+    drop(box);
+    EXPECT_EQ(box.Text(), QStringLiteral("dropped text"));
+
+    int overs = 0, drops = 0;
+    QObject::connect(&box, &RichTextBox::DragOver, [&](QDragMoveEvent *) { ++overs; });
+    QObject::connect(&box, &RichTextBox::DragDrop, [&](QDropEvent *) { ++drops; });
+    drop(box);
+    EXPECT_EQ(box.Text(), QStringLiteral("dropped text")); // the listener took it
+    EXPECT_GE(overs, 1);
+    EXPECT_EQ(drops, 1);
 }
 
 } // namespace tarvane

@@ -66,7 +66,7 @@ TEST_F(StatusBar, KeyPanelsFollowTheKeysPressed) {
             text = "q"; // what a shifted letter types with Caps Lock on
         else if (step.key == Qt::Key_5)
             text = "5";
-        QTest::sendKeyEvent(QTest::Click, box, step.key, text, step.modifiers);
+        QTest::sendKeyEvent(QTest::Click, box->focusProxy(), step.key, text, step.modifiers);
         EXPECT_EQ(Lit(), step.lit);
     }
 }
@@ -74,22 +74,22 @@ TEST_F(StatusBar, KeyPanelsFollowTheKeysPressed) {
 TEST_F(StatusBar, InsertSwitchesTheTextBoxToOverwritingAndBack) {
     box->SetText("abc");
     box->SetSelection(0, 0);
-    QTest::keyClick(box, Qt::Key_Insert);
-    EXPECT_TRUE(box->overwriteMode());
-    QTest::keyClicks(box, "xy");
+    QTest::keyClick(box->focusProxy(), Qt::Key_Insert);
+    EXPECT_TRUE(box->OverwriteMode());
+    QTest::keyClicks(box->focusProxy(), "xy");
     EXPECT_EQ(box->Text(), "xyc");
-    QTest::keyClick(box, Qt::Key_Insert);
-    EXPECT_FALSE(box->overwriteMode());
-    QTest::keyClicks(box, "z");
+    QTest::keyClick(box->focusProxy(), Qt::Key_Insert);
+    EXPECT_FALSE(box->OverwriteMode());
+    QTest::keyClicks(box->focusProxy(), "z");
     EXPECT_EQ(box->Text(), "xyzc");
     // Shift+Insert still pastes, Ctrl+Insert still copies: neither switches.
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_FALSE(box->overwriteMode());
+    QTest::keyClick(box->focusProxy(), Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(box->focusProxy(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_FALSE(box->OverwriteMode());
 }
 
 TEST_F(StatusBar, InsPanelShowsTheActiveWindowsMode) {
-    QTest::keyClick(box, Qt::Key_Insert);
+    QTest::keyClick(box->focusProxy(), Qt::Key_Insert);
     EXPECT_EQ(Lit(), "");
     DocumentWindow *other = NewDocument();
     QApplication::processEvents();
@@ -132,11 +132,11 @@ TEST_F(StatusBar, TheDocumentPanelShowsCaretCharacterSetLineEndsAndChanges) {
     };
     for (const auto &move : moves) {
         SCOPED_TRACE(move.name);
-        QTest::keyClick(box, move.key);
+        QTest::keyClick(box->focusProxy(), move.key);
         EXPECT_EQ(DocumentPanel(*frame), QString(move.panel) + "   Windows-1252   CR LF");
     }
     // A character typed: the caret moves on and the document has unsaved changes.
-    QTest::keyClicks(box, "x");
+    QTest::keyClicks(box->focusProxy(), "x");
     EXPECT_EQ(DocumentPanel(*frame), "Ln 2, Col 3   Windows-1252   CR LF   Modified");
     // Saved: the mark goes; the file keeps its character set and line ends.
     frame->editToolClicked("Save");

@@ -297,11 +297,11 @@ TEST_F(HtmlMenu, OneUndoRemovesOneWholeInsertionInBothViews) {
         box->SetSelection(3, 0);
         window->action("mnuHtmlFormatIndex0")->trigger(); // <i><hr><b>abc</b></i>
         ASSERT_EQ(box->Text(), "<i><hr><b>abc</b></i>");
-        box->undo();
+        box->Undo();
         EXPECT_EQ(box->Text(), "<i><b>abc</b></i>") << colored;
-        box->undo();
+        box->Undo();
         EXPECT_EQ(box->Text(), "<b>abc</b>") << colored;
-        box->undo();
+        box->Undo();
         EXPECT_EQ(box->Text(), "abc") << colored;
     }
 }
@@ -310,8 +310,8 @@ TEST_F(HtmlMenu, ShortcutsActOnTheActiveWindowOnly) {
     DocumentWindow *second = NewDocument();
     QApplication::processEvents();
     second->txtHtml()->SetFocus();
-    QTest::keyClick(second->txtHtml(), Qt::Key_B, Qt::ControlModifier);
-    QTest::keyClick(second->txtHtml(), Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClick(second->txtHtml()->focusProxy(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(second->txtHtml()->focusProxy(), Qt::Key_H, Qt::ControlModifier);
     EXPECT_EQ(second->txtHtml()->Text(), "<b></b><hr>");
     EXPECT_EQ(box->Text(), "");
 }
@@ -331,11 +331,11 @@ TEST_F(HtmlMenu, ARightClickOpensTheHtmlMenuAndNoOther) {
     Select("abc", 1, 0);
     // What the window system delivers for a right click: the press, then the context menu
     // request.
-    const QPoint at = box->cursorRect().center();
-    QTest::mousePress(box->viewport(), Qt::RightButton, {}, at);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(box->viewport(), &request);
-    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, at);
+    const QPoint at = box->CaretRect(box->CaretPosition()).center();
+    QTest::mousePress(box->ViewArea(), Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->ViewArea()->mapToGlobal(at));
+    QApplication::sendEvent(box->ViewArea(), &request);
+    QTest::mouseRelease(box->ViewArea(), Qt::RightButton, {}, at);
     QApplication::processEvents();
 
     QList<QMenu *> shown;
@@ -394,7 +394,7 @@ TEST_F(QuickTags, EveryButtonWritesItsTagsAndGivesTheFocusBack) {
                     upper && QString(c.key) != "Comment" ? c.result.toUpper() : c.result;
                 expected.replace("{S}", selection);
                 EXPECT_EQ(box->Text(), expected) << c.key << (upper ? " upper" : " lower");
-                EXPECT_EQ(QApplication::focusWidget(), box) << c.key;
+                EXPECT_TRUE(box->hasFocus()) << c.key;
             }
         }
         messages.Clear();

@@ -216,7 +216,7 @@ TEST_F(Wizards, PageWizardWrapsTheActiveDocumentWithTheSignature) {
                            "Created: Sunday, December 07, 1958 - 08:50 PM<BR>\r\n"
                            "Last Updated: Sunday, December 07, 1958 - 08:50 PM\r\n"
                            "</ADDRESS></CENTER>\r\n\r\n</BODY>\r\n</HTML>");
-    box->undo();
+    box->Undo();
     EXPECT_EQ(box->Text(), "");
 }
 
@@ -349,7 +349,7 @@ TEST_F(Wizards, FrameWizardPreviewOkAndTheHiddenThirdFrame) {
               "\r\n\r\n<!--  Code for Non-Frame Browsers goes between NOFRAMES Tags -->\r\n\r\n"
               "text\r\n\r\n</noframes>\r\n</frameset>\r\n</html>");
     EXPECT_EQ(LoadRememberedEntries("Remote Hyperlinks"), QStringList({"c.htm", "b.htm", "a.htm"}));
-    box->undo();
+    box->Undo();
     EXPECT_EQ(box->Text(), "text");
 
     // The next opening offers the remembered addresses; Cancel changes nothing.

@@ -1,7 +1,7 @@
 // The text box's font, wrapping, files and events.
-#include "editor/RichTextBox.h"
+#include "editor/TextBoxEdit.h"
 
-#include "editor/RichTextBoxPrivate.h"
+#include "editor/TextBoxEditPrivate.h"
 
 #include <QDragLeaveEvent>
 #include <QFontInfo>
@@ -37,22 +37,22 @@ int TypedCharacter(const QKeyEvent *event) {
 
 // ---- font ----
 
-QString RichTextBox::SelFontName() const {
+QString TextBoxEdit::SelFontName() const {
     return font().family();
 }
 
-void RichTextBox::SetSelFontName(const QString &name) {
+void TextBoxEdit::SetSelFontName(const QString &name) {
     QFont f = font();
     f.setFamily(name);
     setFont(f);
 }
 
-double RichTextBox::SelFontSize() const {
+double TextBoxEdit::SelFontSize() const {
     const double size = font().pointSizeF();
     return size > 0 ? size : QFontInfo(font()).pointSizeF();
 }
 
-void RichTextBox::SetSelFontSize(double points) {
+void TextBoxEdit::SetSelFontSize(double points) {
     if (points <= 0)
         return;
     QFont f = font();
@@ -60,27 +60,27 @@ void RichTextBox::SetSelFontSize(double points) {
     setFont(f);
 }
 
-bool RichTextBox::SelBold() const {
+bool TextBoxEdit::SelBold() const {
     return font().bold();
 }
 
-void RichTextBox::SetSelBold(bool bold) {
+void TextBoxEdit::SetSelBold(bool bold) {
     QFont f = font();
     f.setBold(bold);
     setFont(f);
 }
 
-bool RichTextBox::SelItalic() const {
+bool TextBoxEdit::SelItalic() const {
     return font().italic();
 }
 
-void RichTextBox::SetSelItalic(bool italic) {
+void TextBoxEdit::SetSelItalic(bool italic) {
     QFont f = font();
     f.setItalic(italic);
     setFont(f);
 }
 
-RtfFont RichTextBox::BoxFont() const {
+RtfFont TextBoxEdit::BoxFont() const {
     RtfFont rtf;
     rtf.name = SelFontName();
     rtf.pointSize = SelFontSize();
@@ -91,18 +91,18 @@ RtfFont RichTextBox::BoxFont() const {
 
 // ---- wrapping ----
 
-int RichTextBox::RightMargin() const {
+int TextBoxEdit::RightMargin() const {
     return d->rightMargin;
 }
 
-void RichTextBox::SetRightMargin(int margin) {
+void TextBoxEdit::SetRightMargin(int margin) {
     d->rightMargin = std::max(margin, 0);
     setLineWrapMode(d->rightMargin == 0 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 // ---- events ----
 
-void RichTextBox::keyPressEvent(QKeyEvent *event) {
+void TextBoxEdit::keyPressEvent(QKeyEvent *event) {
     KeyDownArgs down{event->key(), event->modifiers(), false};
     emit KeyDown(down);
     if (down.handled) {
@@ -143,13 +143,13 @@ void RichTextBox::keyPressEvent(QKeyEvent *event) {
     event->setAccepted(replaced.isAccepted());
 }
 
-void RichTextBox::mousePressEvent(QMouseEvent *event) {
+void TextBoxEdit::mousePressEvent(QMouseEvent *event) {
     emit MouseDown(event->button(), event->position().toPoint());
     d->leftButtonDown = event->button() == Qt::LeftButton;
     QPlainTextEdit::mousePressEvent(event);
 }
 
-void RichTextBox::mouseReleaseEvent(QMouseEvent *event) {
+void TextBoxEdit::mouseReleaseEvent(QMouseEvent *event) {
     QPlainTextEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && d->leftButtonDown) {
         d->leftButtonDown = false;
@@ -157,25 +157,25 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent *event) {
     }
 }
 
-void RichTextBox::mouseMoveEvent(QMouseEvent *event) {
+void TextBoxEdit::mouseMoveEvent(QMouseEvent *event) {
     emit MouseMove(event->buttons(), event->position().toPoint());
     QPlainTextEdit::mouseMoveEvent(event);
 }
 
-void RichTextBox::dragEnterEvent(QDragEnterEvent *event) {
+void TextBoxEdit::dragEnterEvent(QDragEnterEvent *event) {
     QPlainTextEdit::dragEnterEvent(event);
-    if (isSignalConnected(QMetaMethod::fromSignal(&RichTextBox::DragOver)))
+    if (isSignalConnected(QMetaMethod::fromSignal(&TextBoxEdit::DragOver)))
         emit DragOver(event);
 }
 
-void RichTextBox::dragMoveEvent(QDragMoveEvent *event) {
+void TextBoxEdit::dragMoveEvent(QDragMoveEvent *event) {
     QPlainTextEdit::dragMoveEvent(event);
     emit DragOver(event);
 }
 
-void RichTextBox::dropEvent(QDropEvent *event) {
+void TextBoxEdit::dropEvent(QDropEvent *event) {
     // Whoever listens to DragDrop takes over the drop entirely.
-    if (isSignalConnected(QMetaMethod::fromSignal(&RichTextBox::DragDrop))) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&TextBoxEdit::DragDrop))) {
         emit DragDrop(event);
         return;
     }
@@ -199,11 +199,11 @@ void RichTextBox::dropEvent(QDropEvent *event) {
         emit Pasted(d->dropped.first, d->dropped.length);
 }
 
-void RichTextBox::resizeEvent(QResizeEvent *event) {
+void TextBoxEdit::resizeEvent(QResizeEvent *event) {
     QPlainTextEdit::resizeEvent(event);
 }
 
-void RichTextBox::paintEvent(QPaintEvent *event) {
+void TextBoxEdit::paintEvent(QPaintEvent *event) {
     // Colour the lines about to be painted (and a few below) before Qt paints them.
     const QTextBlock first = firstVisibleBlock();
     const QPointF offset = contentOffset();

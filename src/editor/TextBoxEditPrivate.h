@@ -1,9 +1,9 @@
 #pragma once
-// The inner state of a RichTextBox, shared by its source files.
+// The inner state of a TextBoxEdit, shared by its source files.
 
 #include "editor/BoxPalette.h"
 #include "editor/LazyColorPainter.h"
-#include "editor/RichTextBox.h"
+#include "editor/TextBoxEdit.h"
 
 #include <QTextBlock>
 
@@ -13,8 +13,8 @@ class QMimeData;
 
 namespace tarvane {
 
-struct RichTextBox::Private {
-    explicit Private(RichTextBox *box);
+struct TextBoxEdit::Private {
+    explicit Private(TextBoxEdit *box);
 
     // Keeps the colours in step with a change of the text.
     void onContentsChange(int pos, int removed, int added);
@@ -49,7 +49,7 @@ struct RichTextBox::Private {
     bool dropping = false;
     TextRange dropped{-1, 0};
 
-    RichTextBox *q;
+    TextBoxEdit *q;
     ColorBuffer colors;
     BoxPalette palette;
     LazyColorPainter painter;
