@@ -69,7 +69,6 @@ DirectoryDialog::DirectoryDialog(bool anySelected, const QList<DriveEntry> &driv
 
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    model_->setRootPath(QStringLiteral("/"));
     dirFiles_->setModel(model_);
     for (int column = 1; column < model_->columnCount(); ++column)
         dirFiles_->hideColumn(column);
@@ -77,6 +76,12 @@ DirectoryDialog::DirectoryDialog(bool anySelected, const QList<DriveEntry> &driv
     dirFiles_->setMinimumSize(TwipsToPixels(4200), TwipsToPixels(3000));
     connect(dirFiles_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { followTree(); });
+    // The model reads folders in a thread of its own: the folder comes into view as the
+    // folders on its way are read.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        if (directory_ == path || directory_.startsWith(path))
+            showFolderInTree();
+    });
 
     for (const DriveEntry &drive : drives_)
         drvFiles_->addItem(drive.text);
@@ -112,17 +117,25 @@ bool DirectoryDialog::setDirectoryPath(const QString &path) {
         return false;
     directory_ = folder;
     txtDirectory_->setText(directory_);
-    const QModelIndex index = model_->index(directory_);
-    if (index.isValid()) {
-        const QSignalBlocker quiet(dirFiles_->selectionModel());
-        dirFiles_->setCurrentIndex(index);
-        dirFiles_->expand(index);
-        dirFiles_->scrollTo(index);
-    }
+    // The model reads the folders on the way to it (the tree shows them as they come).
+    model_->setRootPath(directory_);
+    showFolderInTree();
     const int drive = DriveOfPath(drives_, directory_);
     if (drive >= 0)
         drvFiles_->setCurrentIndex(drive);
     return true;
+}
+
+void DirectoryDialog::showFolderInTree() {
+    const QModelIndex index = model_->index(directory_);
+    if (!index.isValid())
+        return;
+    const QSignalBlocker quiet(dirFiles_->selectionModel());
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+        dirFiles_->expand(above);
+    dirFiles_->expand(index);
+    dirFiles_->setCurrentIndex(index);
+    dirFiles_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void DirectoryDialog::followTree() {

@@ -37,6 +37,7 @@ public:
 
 private:
     void followTree();
+    void showFolderInTree();
 
     Form form_;
     QTreeView *dirFiles_ = nullptr;

@@ -15,6 +15,9 @@ namespace tarvane {
 namespace {
 
 constexpr int kIconRole = Qt::UserRole + 1;
+// The design's widths of the first three columns, in twips.
+constexpr int kColumnTwips[] = {1000, 750, 2000};
+constexpr int kLongestLocationTwips = 4500;
 
 } // namespace
 
@@ -38,9 +41,9 @@ ProjectListView::ProjectListView(PictureSource picture, QWidget *parent)
     details_->setIconSize(QSize(16, 16));
     details_->header()->setSectionsClickable(true);
     details_->header()->setSortIndicatorShown(false);
-    details_->setColumnWidth(NameColumn, TwipsToPixels(1000));
-    details_->setColumnWidth(TypeColumn, TwipsToPixels(750));
-    details_->setColumnWidth(LocationColumn, TwipsToPixels(2000));
+    details_->setTextElideMode(Qt::ElideMiddle);
+    for (int column = NameColumn; column <= LocationColumn; ++column)
+        details_->setColumnWidth(column, TwipsToPixels(kColumnTwips[column]));
     connect(details_->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortOnce(static_cast<Column>(column)); });
 
@@ -108,6 +111,18 @@ void ProjectListView::addEntry(const QString &name, const ProjectFileKind &kind,
     model_->appendRow(row);
     if (sortColumn_ >= 0)
         model_->sort(sortColumn_, Qt::AscendingOrder);
+}
+
+void ProjectListView::fitColumns() {
+    for (int column = NameColumn; column <= AddedColumn; ++column) {
+        details_->resizeColumnToContents(column);
+        int width = details_->columnWidth(column);
+        if (column <= LocationColumn)
+            width = qMax(width, TwipsToPixels(kColumnTwips[column]));
+        if (column == LocationColumn)
+            width = qMin(width, TwipsToPixels(kLongestLocationTwips));
+        details_->setColumnWidth(column, width);
+    }
 }
 
 void ProjectListView::removeEntry(int row) {

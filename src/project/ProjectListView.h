@@ -48,6 +48,10 @@ public:
     // The entries as the file stores them, in the list's order.
     QList<ProjectEntry> entries() const;
 
+    // Widens the columns to their texts: never narrower than the design's widths, the
+    // location at most about three inches (longer ones are elided in the middle).
+    void fitColumns();
+
     // Sorts ascending by the column's text once (a column header click).
     void sortOnce(Column column);
     // Sorts by the column and keeps the list so, until stopSorting.

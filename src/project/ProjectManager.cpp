@@ -192,8 +192,8 @@ QWidget *ProjectManagerDialog::makeTabs(QWidget *owner) {
     const auto &picture = Setup().picture;
     list_ = new ProjectListView(picture ? picture : PlainPicture, files);
     list_->setObjectName(QStringLiteral("ListViewProject"));
-    // Room for the three columns of given width and some of the fourth.
-    list_->setMinimumSize(TwipsToPixels(5200), TwipsToPixels(3600));
+    // Room for the four columns of a file with a path of some length.
+    list_->setMinimumSize(TwipsToPixels(8400), TwipsToPixels(3600));
     filesLayout->addWidget(list_);
     SSTab1_->addTab(files, QStringLiteral("Project Files"));
     SSTab1_->setCurrentWidget(files);
@@ -297,6 +297,7 @@ bool ProjectManagerDialog::LoadProject() {
     const QString files = FileExtensions();
     for (const ProjectEntry &entry : read->entries)
         addEntry(entry.location, entry.added, documents, files);
+    list_->fitColumns();
     projectChanged_ = false;
     return true;
 }
@@ -335,6 +336,7 @@ bool ProjectManagerDialog::CheckProjectText() {
 
 void ProjectManagerDialog::AddProjectFile(const QString &path, const QString &added) {
     addEntry(path, added, DocumentExtensions(), FileExtensions());
+    list_->fitColumns();
 }
 
 void ProjectManagerDialog::addEntry(const QString &path, const QString &added,
