@@ -99,9 +99,10 @@ QAbstractItemView *ProjectListView::shownView() const {
 void ProjectListView::addEntry(const QString &name, const ProjectFileKind &kind,
                                const QString &location, const QString &added) {
     // Both sizes of the picture: each view takes the one of its icon size.
-    QIcon picture;
-    for (const int side : {16, 32})
-        picture.addPixmap(picture_(kind.icon, side));
+    QIcon &picture = pictures_[static_cast<int>(kind.icon)];
+    if (picture.isNull())
+        for (const int side : {16, 32})
+            picture.addPixmap(picture_(kind.icon, side));
     auto *nameItem = new QStandardItem(picture, name);
     nameItem->setData(static_cast<int>(kind.icon), kIconRole);
     QList<QStandardItem *> row = {nameItem, new QStandardItem(kind.type),

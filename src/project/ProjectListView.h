@@ -6,6 +6,8 @@
 
 #include "core/ProjectFile.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QStackedWidget>
@@ -67,6 +69,7 @@ protected:
 
 private:
     PictureSource picture_;
+    QHash<int, QIcon> pictures_; // by ProjectIcon, both sizes
     QStandardItemModel *model_ = nullptr;
     QTreeView *details_ = nullptr;
     QListView *icons_ = nullptr;

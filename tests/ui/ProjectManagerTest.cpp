@@ -3,6 +3,7 @@
 
 #include "WizardFixture.h"
 
+#include "editor/CommandRegistry.h"
 #include "project/DirectoryDialog.h"
 #include "project/ProjectListView.h"
 #include "project/ProjectManager.h"
@@ -130,6 +131,21 @@ TEST_F(ProjectManagerTest, EntryPointsAndACancelledFileDialogShowNoManager) {
     EXPECT_EQ(modal.runs[0].title, "Tarvane Project Manager");
     EXPECT_EQ(dialogs.fileRequests.last().request.title, "Save Project");
     EXPECT_EQ(dialogs.fileRequests.last().request.folder, TempPath("Projects"));
+    ExpectNoSurprises();
+}
+
+TEST_F(ProjectManagerTest, TheMainFramesFileMenuOpensAProjectToo) {
+    QAction *item = frame->frameAction("mnuFileProject");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Open &Project...");
+    EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+J"));
+    const QString path = WriteProject("Site", {site + "/index.htm"});
+    dialogs.openResults.enqueue(path);
+    modal.PushReject([&](QDialog &dialog) { EXPECT_EQ(Names(dialog), QStringList{"index.htm"}); });
+    Commands().updateEnabled({item});
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(modal.runs.size(), 1);
     ExpectNoSurprises();
 }
 
@@ -482,6 +498,34 @@ TEST_F(ProjectManagerTest, CreateNewDirectoryMakesOneFolderInTheCurrentOne) {
             EXPECT_FALSE(QFileInfo::exists(TempPath("up")));
             messages.PushInput(std::nullopt);
             Click(directory, "cmdCreate");
+        });
+        Click(dialog, "cmdCopy");
+    });
+    ExpectNoSurprises();
+}
+
+TEST_F(ProjectManagerTest, ADriveThatIsGoneAsksToRetryAndTheFolderStays) {
+    const QString gone = TempPath("media/GONE");
+    SetProjectSetup({[this] { return TempPath("Projects"); }, {},
+                     [&] { return QList<DriveEntry>{{"/", "/"}, {gone, gone + " [GONE]"}}; }});
+    const QString path = WriteProject("Site", {site + "/index.htm"});
+    RunFromFile(path, [&](QDialog &dialog) {
+        modal.PushReject([&](QDialog &directory) {
+            auto &d = static_cast<DirectoryDialog &>(directory);
+            ASSERT_TRUE(d.setDirectoryPath(out));
+            EXPECT_EQ(Child<QComboBox>(directory, "drvFiles")->currentIndex(), 0);
+            messages.PushAnswer(MsgAnswer::Retry);
+            messages.PushAnswer(MsgAnswer::Cancel);
+            d.chooseDrive(1);
+            ASSERT_EQ(messages.calls.size(), 2);
+            EXPECT_EQ(messages.calls[0].text, gone + "/ is not accessable");
+            EXPECT_EQ(messages.calls[0].title, "Tarvane Web Editor  Error Opening Drive");
+            EXPECT_EQ(messages.calls[0].buttons, MsgButtons::RetryCancel);
+            EXPECT_EQ(messages.calls[0].icon, MsgIcon::Critical);
+            EXPECT_EQ(d.directoryPath(), out);
+            d.chooseDrive(0);
+            EXPECT_EQ(d.directoryPath(), "/");
+            EXPECT_EQ(Child<QLineEdit>(directory, "txtDirectory")->text(), "/");
         });
         Click(dialog, "cmdCopy");
     });
