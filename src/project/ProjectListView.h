@@ -59,6 +59,8 @@ public:
     // Sorts by the column and keeps the list so, until stopSorting.
     void keepSorted(Column column);
     void stopSorting();
+    // The column the list is kept sorted by, -1 when none.
+    int sortColumn() const { return sortColumn_; }
 
 signals:
     // The right mouse button went down over the list, at a point of the screen.

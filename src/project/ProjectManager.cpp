@@ -165,8 +165,11 @@ ProjectManagerDialog::ProjectManagerDialog(QWidget *parent) : QDialog(parent, kD
             [this] { OpenProjectFiles(true); });
     connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
             [] { ShowHelpTopic(QStringLiteral("Project Manager")); });
+    // Help, Ok and Cancel become the default button while they have the focus; Ok is it
+    // otherwise, so Enter in the name field never opens the help.
     for (const char *name : {"cmdHelp", "cmdOK", "cmdCancel"})
         form_.get<QPushButton>(QString::fromLatin1(name))->setAutoDefault(true);
+    form_.get<QPushButton>("cmdOK")->setDefault(true);
     buildPopupMenu();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -295,8 +298,13 @@ bool ProjectManagerDialog::LoadProject() {
     list_->clear();
     const QString documents = DocumentExtensions();
     const QString files = FileExtensions();
+    // A list kept sorted is sorted once, after the last entry, not after each.
+    const int sortColumn = list_->sortColumn();
+    list_->stopSorting();
     for (const ProjectEntry &entry : read->entries)
         addEntry(entry.location, entry.added, documents, files);
+    if (sortColumn >= 0)
+        list_->keepSorted(static_cast<ProjectListView::Column>(sortColumn));
     list_->fitColumns();
     projectChanged_ = false;
     return true;

@@ -124,6 +124,7 @@ TEST_F(ProjectManagerTest, EntryPointsAndACancelledFileDialogShowNoManager) {
         EXPECT_FALSE(M(dialog).projectChanged());
         EXPECT_EQ(M(dialog).list()->count(), 0);
         EXPECT_EQ(Child<QTabWidget>(dialog, "SSTab1")->currentIndex(), 1); // "Project Files"
+        EXPECT_TRUE(Child<QPushButton>(dialog, "cmdOK")->isDefault());
         dialogs.saveResults.enqueue(std::nullopt);
         Click(dialog, "cmdSaveAs");
     });
@@ -557,6 +558,12 @@ TEST_F(ProjectManagerTest, HeaderSortsOnceWhileArrangeKeepsTheOrder) {
         // The order is what the file keeps.
         dialogs.saveResults.enqueue(TempPath("sorted.tpj"));
         Click(dialog, "cmdSaveAs");
+        // A project loaded meanwhile comes in sorted too.
+        dialogs.openResults.enqueue(TempPath("Site.tpj"));
+        Click(dialog, "cmdOpen");
+        EXPECT_EQ(Names(dialog), (QStringList{"index.htm", "logo.gif", "page.html"}));
+        Add(dialog, site + "/b.htm");
+        EXPECT_EQ(Names(dialog).first(), "b.htm");
         // Don't Sort: the next one goes to the end.
         menu->findChild<QAction *>("mnuProjectArrangeDont")->trigger();
         Add(dialog, site + "/0.htm");
