@@ -1,5 +1,6 @@
 #include "app/CommandSetup.h"
 
+#include "app/ProjectPictures.h"
 #include "authoring/AuthoringCommands.h"
 #include "authoring/PreferencesLink.h"
 #include "browse/BrowseCommands.h"
@@ -7,6 +8,7 @@
 #include "editor/CommandRegistry.h"
 #include "editor/EditorCommands.h"
 #include "explorer/ExplorerCommands.h"
+#include "project/ProjectCommands.h"
 #include "wizards/WizardCommands.h"
 
 namespace tarvane {
@@ -17,7 +19,6 @@ namespace {
 // with their pictures and tips, disabled. A feature's own registration replaces its row.
 void RegisterPendingCommands(CommandRegistry &r) {
     const CommandRow rows[] = {
-        {"mnuFileProject", "&Open Project...", "Ctrl+J"},
         {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
          "Prints the current document"},
         {"tbListWiz", "&List Wizard...", "", "ListWiz", "List Wizard", "Opens the List Wizard"},
@@ -51,6 +52,8 @@ void RegisterAllCommands() {
     RegisterBrowseCommands(r);
     RegisterWizardCommands(r);
     RegisterExplorerCommands(r);
+    RegisterProjectCommands(r);
+    ConfigureProjects();
     // The personal-data items and the page wizard's date button open the preferences.
     SetPreferencesOpener([](int tab) { OpenPreferences(static_cast<PreferencesPage>(tab)); });
 }
