@@ -5,6 +5,8 @@
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 #include "wizards/FrameWizard.h"
+#include "wizards/ImageWizard.h"
+#include "wizards/ListWizard.h"
 #include "wizards/PageWizard.h"
 #include "wizards/UrlWizard.h"
 
@@ -16,6 +18,8 @@ constexpr MenuRow kToolsRows[] = {
     {1, "mnuToolsDocument"},
     {1, "mnuToolsFrame"},
     {1, "mnuToolsURL"},
+    {1, "mnuToolsList"},
+    {1, "mnuToolsImage"},
 };
 
 CommandAction InWindow(void (*wizard)()) {
@@ -57,6 +61,14 @@ void RegisterWizardCommands(CommandRegistry &r) {
                 RunUrlWizardIntoSelection(c.window->txtHtml());
         },
         HasDocument);
+    r.add({"mnuToolsList", "&List Wizard...", "Ctrl+F11"}, InWindow(RunListWizard), HasDocument);
+    r.add({"tbListWiz", "&List Wizard...", "", "ListWiz", "List Wizard", "Opens the List Wizard"},
+          InWindow(RunListWizard), HasDocument);
+    r.add({"mnuToolsImage", "&Inline Image Wizard...", "Ctrl+F5"}, InWindow(RunImageWizard),
+          HasDocument);
+    r.add({"tbImageWiz", "&Inline Image Wizard...", "", "ImageWiz", "Inline Image Wizard",
+           "Opens the Inline Image Wizard"},
+          InWindow(RunImageWizard), HasDocument);
     r.addMenuItems(QStringLiteral("mnuTools"), kToolsRows);
 }
 
