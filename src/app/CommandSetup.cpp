@@ -20,13 +20,6 @@ void RegisterPendingCommands(CommandRegistry &r) {
         {"mnuFileProject", "&Open Project...", "Ctrl+J"},
         {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
          "Prints the current document"},
-        {"tbRemoteWiz", "&Remote Hyperlink Wizard...", "", "RemoteWiz",
-         "Remote Hyperlink Wizard", "Opens the Remote Hyperlink Wizard"},
-        {"tbLocalWiz", "&Local Hyperlink Wizard...", "", "LocalWiz", "Local Hyperlink Wizard",
-         "Opens the Local Hyperlink Wizard"},
-        // "Taget" is the description the toolbar has always shown.
-        {"tbTargetWiz", "&Target Wizard...", "", "TargetWiz", "Target Wizard",
-         "Opens the Taget Wizard"},
         {"mnuHelpTips", "Tarvane &Tips...", "F2"},
         {"mnuHelpAbout", "&About..."},
     };

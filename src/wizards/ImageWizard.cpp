@@ -8,6 +8,7 @@
 #include "editor/TagInsertion.h"
 #include "platform/CommonHelpers.h"
 #include "platform/ModalDialogRunner.h"
+#include "wizards/PageFields.h"
 #include "wizards/UrlWizard.h"
 
 #include <QCheckBox>
@@ -75,16 +76,6 @@ FormTable ImageForm() {
     };
 }
 
-// An editable list of remembered addresses, empty at start.
-void PrepareAddressList(QComboBox *combo, const QStringList &entries) {
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    CompleteAsTyped(combo);
-    combo->setMinimumWidth(240);
-    combo->addItems(entries);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(QString());
-}
-
 } // namespace
 
 ImageWizard::ImageWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow()) {
@@ -99,8 +90,8 @@ ImageWizard::ImageWizard(QWidget *parent) : QDialog(parent ? parent : MainWindow
     cboImage_ = form_.get<QComboBox>("cboImage");
     cboLowRes_ = form_.get<QComboBox>("cboLowRes");
     const QStringList images = LoadRememberedEntries(setting::InlineImageItem.section());
-    PrepareAddressList(cboImage_, images);
-    PrepareAddressList(cboLowRes_, images);
+    PrepareRememberedList(cboImage_, images);
+    PrepareRememberedList(cboLowRes_, images);
     auto *cboBorder = form_.get<QComboBox>("cboBorder");
     cboBorder->setInsertPolicy(QComboBox::NoInsert);
     cboBorder->setCurrentIndex(-1);

@@ -5,9 +5,11 @@
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 #include "wizards/FrameWizard.h"
+#include "wizards/HyperlinkWizard.h"
 #include "wizards/ImageWizard.h"
 #include "wizards/ListWizard.h"
 #include "wizards/PageWizard.h"
+#include "wizards/TargetWizard.h"
 #include "wizards/UrlWizard.h"
 
 namespace tarvane {
@@ -20,6 +22,9 @@ constexpr MenuRow kToolsRows[] = {
     {1, "mnuToolsURL"},
     {1, "mnuToolsList"},
     {1, "mnuToolsImage"},
+    {1, "mnuToolsRemote"},
+    {1, "mnuToolsLocal"},
+    {1, "mnuToolsTarget"},
 };
 
 CommandAction InWindow(void (*wizard)()) {
@@ -69,6 +74,22 @@ void RegisterWizardCommands(CommandRegistry &r) {
     r.add({"tbImageWiz", "&Inline Image Wizard...", "", "ImageWiz", "Inline Image Wizard",
            "Opens the Inline Image Wizard"},
           InWindow(RunImageWizard), HasDocument);
+    r.add({"mnuToolsRemote", "&Remote Hyperlink Wizard...", "Ctrl+F7"},
+          InWindow(RunHyperlinkWizard), HasDocument);
+    r.add({"tbRemoteWiz", "&Remote Hyperlink Wizard...", "", "RemoteWiz", "Remote Hyperlink Wizard",
+           "Opens the Remote Hyperlink Wizard"},
+          InWindow(RunHyperlinkWizard), HasDocument);
+    r.add({"mnuToolsLocal", "&Local Hyperlink Wizard...", "Ctrl+F8"}, InWindow(RunLocalWizard),
+          HasDocument);
+    r.add({"tbLocalWiz", "&Local Hyperlink Wizard...", "", "LocalWiz", "Local Hyperlink Wizard",
+           "Opens the Local Hyperlink Wizard"},
+          InWindow(RunLocalWizard), HasDocument);
+    r.add({"mnuToolsTarget", "&Target Wizard...", "Ctrl+F9"}, InWindow(RunTargetWizard),
+          HasDocument);
+    // "Taget" is the description the toolbar has always shown.
+    r.add({"tbTargetWiz", "&Target Wizard...", "", "TargetWiz", "Target Wizard",
+           "Opens the Taget Wizard"},
+          InWindow(RunTargetWizard), HasDocument);
     r.addMenuItems(QStringLiteral("mnuTools"), kToolsRows);
 }
 
