@@ -25,6 +25,10 @@ constexpr MenuRow kToolsRows[] = {
     {1, "mnuToolsRemote"},
     {1, "mnuToolsLocal"},
     {1, "mnuToolsTarget"},
+    // The script wizards' commands are the authoring folder's.
+    {1, "mnuToolsJava", "Javascript Wizards"},
+    {2, "mnuToolsJavaScroll"},
+    {2, "mnuToolsJavaClock"},
 };
 
 CommandAction InWindow(void (*wizard)()) {
