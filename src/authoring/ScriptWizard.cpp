@@ -101,18 +101,15 @@ ScriptWizard::ScriptWizard(ScriptKind kind, QWidget *parent)
 }
 
 QString ScriptWizard::BuildScript() const {
-    RichTextBox *box = InsertionTarget();
-    const QString document = box ? box->Text() : QString();
+    // The names are looked for line by line where the lines lie, not in a copy of the text.
+    ScriptNames names;
+    if (RichTextBox *box = InsertionTarget())
+        box->ForEachLine(0, box->TextLength(), [&](QStringView line, int) { names.scan(line); });
     const TagCase tagCase = PreferredTagCase();
-    if (kind_ == ScriptKind::Clock) {
-        ClockOptions options;
-        options.document = document;
-        return BuildClockScript(options, tagCase);
-    }
-    ScrollingTextOptions options;
-    options.message = form_.get<QLineEdit>("txtMessage")->text();
-    options.document = document;
-    const ScriptText built = BuildScrollingTextScript(options, tagCase);
+    if (kind_ == ScriptKind::Clock)
+        return BuildClockScript(names.clock(), tagCase);
+    const ScriptText built = BuildScrollingTextScript(
+        names.scrollingText(form_.get<QLineEdit>("txtMessage")->text()), tagCase);
     if (!built.refusal.isEmpty())
         Messages().MsgBox(built.refusal, MsgButtons::Ok, MsgIcon::Exclamation, kScriptRefusalTitle);
     return built.script;

@@ -10,10 +10,6 @@ namespace {
 
 const QString kIndent(8, u' ');
 
-bool Occurs(QStringView document, const QString &name) {
-    return document.contains(name, Qt::CaseInsensitive);
-}
-
 QString Name(const QString &prefix, int number, const QString &suffix) {
     return prefix + QString::number(number) + suffix;
 }
@@ -48,11 +44,97 @@ QString ScrollingRefusal(const QString &message) {
 
 } // namespace
 
-int FreeNameNumber(QStringView document, const QString &prefix, const QString &suffix) {
+NameNumbers::NameNumbers(std::vector<Pattern> patterns)
+    : patterns_(std::move(patterns)), used_(patterns_.size()) {}
+
+void NameNumbers::scan(QStringView text) {
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype size = text.size();
+    qsizetype at = 0;
+    while (at < size) {
+        if (!isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        // A whole run of digits; a name's number is the start of one.
+        const qsizetype first = at;
+        while (at < size && isDigit(text[at]))
+            ++at;
+        if (text[first] == u'0')
+            continue;
+        const QStringView digits = text.mid(first, at - first);
+        const QStringView after = text.mid(at);
+        for (std::size_t i = 0; i < patterns_.size(); ++i) {
+            const Pattern &pattern = patterns_[i];
+            const qsizetype length = pattern.prefix.size();
+            if (first < length ||
+                text.mid(first - length, length).compare(pattern.prefix, Qt::CaseInsensitive) != 0)
+                continue;
+            if (pattern.suffix.isEmpty()) {
+                // Every start of the run is a number the name takes.
+                for (qsizetype k = 1; k <= std::min<qsizetype>(digits.size(), 9); ++k)
+                    used_[i].insert(digits.first(k).toInt());
+            } else if (digits.size() <= 9 &&
+                       after.startsWith(pattern.suffix, Qt::CaseInsensitive)) {
+                used_[i].insert(digits.toInt());
+            }
+        }
+    }
+}
+
+bool NameNumbers::used(std::size_t pattern, int number) const {
+    return used_.at(pattern).count(number) > 0;
+}
+
+int NameNumbers::freeNumber(std::size_t pattern) const {
     int number = 1;
-    while (Occurs(document, Name(prefix, number, suffix)))
+    while (used(pattern, number))
         ++number;
     return number;
+}
+
+int FreeNameNumber(QStringView document, const QString &prefix, const QString &suffix) {
+    NameNumbers numbers({{prefix, suffix}});
+    numbers.scan(document);
+    return numbers.freeNumber(0);
+}
+
+namespace {
+
+enum ScriptName : std::size_t { Form, Scrolling, Clock, Stop, Start, Show };
+
+} // namespace
+
+ScriptNames::ScriptNames()
+    : numbers_({{QStringLiteral("form"), QString()},
+                {QStringLiteral("scrolling_text"), QStringLiteral("()")},
+                {QStringLiteral("clock"), QString()},
+                {QStringLiteral("StopClock"), QStringLiteral("()")},
+                {QStringLiteral("StartClock"), QStringLiteral("()")},
+                {QStringLiteral("ShowClock"), QStringLiteral("()")}}) {}
+
+void ScriptNames::scan(QStringView text) {
+    numbers_.scan(text);
+}
+
+ScrollingTextOptions ScriptNames::scrollingText(const QString &message) const {
+    ScrollingTextOptions options;
+    options.message = message;
+    options.formNumber = numbers_.freeNumber(Form);
+    options.functionNumber = numbers_.freeNumber(Scrolling);
+    return options;
+}
+
+ClockOptions ScriptNames::clock() const {
+    ClockOptions options;
+    int form = 1;
+    while (numbers_.used(Clock, form) || numbers_.used(Form, form))
+        ++form;
+    options.formNumber = form;
+    options.stopNumber = numbers_.freeNumber(Stop);
+    options.startNumber = numbers_.freeNumber(Start);
+    options.showNumber = numbers_.freeNumber(Show);
+    return options;
 }
 
 ScriptText BuildScrollingTextScript(const ScrollingTextOptions &options, TagCase tagCase) {
@@ -60,13 +142,9 @@ ScriptText BuildScrollingTextScript(const ScrollingTextOptions &options, TagCase
     if (!refusal.isEmpty())
         return {QString(), refusal};
     const bool upper = tagCase == TagCase::Upper;
-    const QString form =
-        Name(QStringLiteral("form"),
-             FreeNameNumber(options.document, QStringLiteral("form"), QString()), QString());
-    const QString func = Name(
-        QStringLiteral("scrolling_text"),
-        FreeNameNumber(options.document, QStringLiteral("scrolling_text"), QStringLiteral("()")),
-        QStringLiteral("()"));
+    const QString form = Name(QStringLiteral("form"), options.formNumber, QString());
+    const QString func =
+        Name(QStringLiteral("scrolling_text"), options.functionNumber, QStringLiteral("()"));
     const QStringList body = {
         QStringLiteral("<!-- Begin Javascript Scrolling Text Box"),
         QStringLiteral("var id,pause=0,position=0;"),
@@ -100,20 +178,13 @@ ScriptText BuildScrollingTextScript(const ScrollingTextOptions &options, TagCase
 }
 
 QString BuildClockScript(const ClockOptions &options, TagCase tagCase) {
-    const QStringView document = options.document;
-    int formNumber = 1;
-    while (Occurs(document, Name(QStringLiteral("clock"), formNumber, QString())) ||
-           Occurs(document, Name(QStringLiteral("form"), formNumber, QString())))
-        ++formNumber;
-    const QString form = Name(QStringLiteral("form"), formNumber, QString());
-    const auto function = [&](const char *prefix) {
-        const QString name = QString::fromLatin1(prefix);
-        return Name(name, FreeNameNumber(document, name, QStringLiteral("()")),
-                    QStringLiteral("()"));
-    };
-    const QString stop = function("StopClock");
-    const QString start = function("StartClock");
-    const QString show = function("ShowClock");
+    const QString form = Name(QStringLiteral("form"), options.formNumber, QString());
+    const QString stop =
+        Name(QStringLiteral("StopClock"), options.stopNumber, QStringLiteral("()"));
+    const QString start =
+        Name(QStringLiteral("StartClock"), options.startNumber, QStringLiteral("()"));
+    const QString show =
+        Name(QStringLiteral("ShowClock"), options.showNumber, QStringLiteral("()"));
     const QString b16(16, u' ');
     const QStringList body = {
         QStringLiteral("<!-- Begin Javascript TextBox Clock"),

@@ -9,6 +9,7 @@
 #include "platform/ModalDialogRunner.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -80,6 +81,8 @@ ListWizard::ListWizard(const QString &lines, QWidget *parent)
     lstList_->addItems(SelectionItems(lines));
     lstList_->setMinimumSize(260, 120);
     cmbType_->setMinimumWidth(130);
+    // The heading and the type sit at the top of their frame, however tall the kinds make it.
+    form_.get<QGridLayout>("layProperties")->setRowStretch(3, 1);
 
     const std::pair<const char *, ListKind> kinds[] = {{"optNum", ListKind::Ordered},
                                                        {"optBullet", ListKind::Bulleted},

@@ -93,6 +93,18 @@ QString Clock(const QString &form, int stop, int start, int show, bool upper) {
     });
 }
 
+ScrollingTextOptions ScrollingFor(const QString &message, const QString &document) {
+    ScriptNames names;
+    names.scan(document);
+    return names.scrollingText(message);
+}
+
+ClockOptions ClockFor(const QString &document) {
+    ScriptNames names;
+    names.scan(document);
+    return names.clock();
+}
+
 TEST(FreeNameNumber, SmallestNumberNotFoundInAnyCase) {
     struct Case {
         const char *document, *prefix, *suffix;
@@ -107,9 +119,41 @@ TEST(FreeNameNumber, SmallestNumberNotFoundInAnyCase) {
         {"scrolling_text1()", "scrolling_text", "()", 2},
         {"scrolling_text1", "scrolling_text", "()", 1}, // the suffix must follow
         {"StopClock1() STOPCLOCK2()", "StopClock", "()", 3},
+        {"form12", "form", "", 2},                         // "form1" is inside it
+        {"scrolling_text12()", "scrolling_text", "()", 1}, // "scrolling_text1()" is not
+        {"form01 form0", "form", "", 1},
+        {"form1form2", "form", "", 3},
+        {"xform1\r\nform2 FoRm3", "form", "", 4},
+        {"form 1", "form", "", 1},
+        {"1form", "form", "", 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FreeNameNumber(QString(c.document), c.prefix, c.suffix), c.number) << c.document;
+}
+
+TEST(NameNumbers, ScanningLineByLineFindsWhatTheWholeTextHolds) {
+    const QString document = "<form name=\"form1\">\r\nscrolling_text1()\r\n"
+                             "StopClock2() form3 showclock1()\r\nclock4";
+    ScriptNames whole, lines;
+    whole.scan(document);
+    for (const QString &line : document.split("\r\n"))
+        lines.scan(line);
+    for (const ScriptNames *names : {&whole, &lines}) {
+        const ScrollingTextOptions scrolling = names->scrollingText("m");
+        EXPECT_EQ(scrolling.formNumber, 2);
+        EXPECT_EQ(scrolling.functionNumber, 2);
+        const ClockOptions clock = names->clock();
+        // form1, clock2 inside "StopClock2()", form3, clock4: the first free is 5.
+        EXPECT_EQ(clock.formNumber, 5);
+        EXPECT_EQ(clock.stopNumber, 1);
+        EXPECT_EQ(clock.startNumber, 1);
+        EXPECT_EQ(clock.showNumber, 2);
+    }
+    NameNumbers numbers(std::vector<NameNumbers::Pattern>{{"form", ""}});
+    numbers.scan(u"form1234567890123");
+    EXPECT_TRUE(numbers.used(0, 1));
+    EXPECT_TRUE(numbers.used(0, 123456789));
+    EXPECT_EQ(numbers.freeNumber(0), 2);
 }
 
 TEST(BuildScrollingTextScript, RefusalsInTheirOrder) {
@@ -142,8 +186,7 @@ TEST(BuildScrollingTextScript, RefusalsInTheirOrder) {
 }
 
 TEST(BuildScrollingTextScript, WholeScriptInBothCasesAndNumberedAfterTheFirst) {
-    ScrollingTextOptions options;
-    options.message = "Hello there";
+    ScrollingTextOptions options = ScrollingFor("Hello there", "");
     const ScriptText lower = BuildScrollingTextScript(options, TagCase::Lower);
     EXPECT_EQ(lower.refusal, "");
     EXPECT_EQ(lower.script, Scrolling("Hello there", "form1", "scrolling_text1()", false));
@@ -154,8 +197,7 @@ TEST(BuildScrollingTextScript, WholeScriptInBothCasesAndNumberedAfterTheFirst) {
     EXPECT_EQ(BuildScrollingTextScript(options, TagCase::Lower).script,
               Scrolling("It's fine!", "form1", "scrolling_text1()", false));
     // The second box in the same document takes the next names.
-    options.document = "<p>\r\n" + lower.script + "\r\n";
-    options.message = "Second message";
+    options = ScrollingFor("Second message", "<p>\r\n" + lower.script + "\r\n");
     EXPECT_EQ(BuildScrollingTextScript(options, TagCase::Upper).script,
               Scrolling("Second message", "form2", "scrolling_text2()", true));
 }
@@ -173,9 +215,7 @@ TEST(BuildClockScript, WholeScriptInBothCasesAndNumberedAfterTheFirst) {
     const QString lower = BuildClockScript({}, TagCase::Lower);
     EXPECT_EQ(lower, Clock("form1", 1, 1, 1, false));
     EXPECT_EQ(BuildClockScript({}, TagCase::Upper), Clock("form1", 1, 1, 1, true));
-    ClockOptions second;
-    second.document = lower;
-    EXPECT_EQ(BuildClockScript(second, TagCase::Lower), Clock("form2", 2, 2, 2, false));
+    EXPECT_EQ(BuildClockScript(ClockFor(lower), TagCase::Lower), Clock("form2", 2, 2, 2, false));
 }
 
 TEST(BuildClockScript, NamesAreFoundIndependentlyAndTheFormClashesWithNoOtherForm) {
@@ -192,9 +232,7 @@ TEST(BuildClockScript, NamesAreFoundIndependentlyAndTheFormClashesWithNoOtherFor
         {"clock1 form2", "form3", 1, 1, 1},
     };
     for (const Case &c : cases) {
-        ClockOptions options;
-        options.document = c.document;
-        EXPECT_EQ(BuildClockScript(options, TagCase::Lower),
+        EXPECT_EQ(BuildClockScript(ClockFor(c.document), TagCase::Lower),
                   Clock(c.form, c.stop, c.start, c.show, false))
             << c.document;
     }

@@ -14,16 +14,15 @@ namespace {
 using ScriptWizards = WizardTest;
 
 QString ScrollingScript(const QString &message, const QString &document) {
-    ScrollingTextOptions options;
-    options.message = message;
-    options.document = document;
-    return BuildScrollingTextScript(options, TagCase::Lower).script;
+    ScriptNames names;
+    names.scan(document);
+    return BuildScrollingTextScript(names.scrollingText(message), TagCase::Lower).script;
 }
 
-QString ClockScript(const QString &document) {
-    ClockOptions options;
-    options.document = document;
-    return BuildClockScript(options, TagCase::Lower);
+QString ClockScript(const QString &document, TagCase tagCase) {
+    ScriptNames names;
+    names.scan(document);
+    return BuildClockScript(names.clock(), tagCase);
 }
 
 TEST_F(ScriptWizards, RefusedMessagesKeepTheWizardOpenAndChangeNothing) {
@@ -114,15 +113,12 @@ TEST_F(ScriptWizards, ClockPreviewOkAndTheSecondClock) {
     });
     Trigger("mnuToolsJavaClock");
     EXPECT_EQ(previews.captions, QStringList({"Tarvane Web Editor  JavaScript Scrolling Textbox"}));
-    ClockOptions none;
-    const QString first = BuildClockScript(none, TagCase::Upper);
+    const QString first = ClockScript("", TagCase::Upper);
     EXPECT_EQ(box->Text(), "\r\n" + first + "\r\n");
 
     modal.PushScript([&](QDialog &dialog) { Click(dialog, "cmdOk"); });
     Trigger("mnuToolsJavaClock");
-    ClockOptions after;
-    after.document = "\r\n" + first + "\r\n";
-    const QString second = BuildClockScript(after, TagCase::Upper);
+    const QString second = ClockScript("\r\n" + first + "\r\n", TagCase::Upper);
     for (const char *name : {"\"form2\"", "StopClock2()", "StartClock2()", "ShowClock2()"})
         EXPECT_TRUE(second.contains(name)) << name;
     EXPECT_EQ(box->Text(), "\r\n" + first + "\r\n" + "\r\n" + second + "\r\n");
