@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QTextDocument>
 
 namespace tarvane::test {
@@ -255,6 +256,43 @@ TEST_F(LinkWizards, ChoosingARememberedEntryMovesItToTheFront) {
     Trigger("mnuToolsTarget");
     EXPECT_EQ(LoadRememberedEntries("Local HyperLinks"),
               QStringList({"e2", "e5", "e4", "e3", "e1"}));
+    EXPECT_FALSE(modal.AnyUnexpected());
+}
+
+// Every wizard of this round: its Tools item, key, caption and help topic.
+TEST_F(LinkWizards, EachWizardOpensFromItsItemAndKeyAndShowsItsHelp) {
+    struct Case {
+        const char *item, *caption, *key, *title, *help;
+    };
+    const Case cases[] = {
+        {"mnuToolsList", "&List Wizard...", "Ctrl+F11", "List Wizard.", "List Wizard"},
+        {"mnuToolsImage", "&Inline Image Wizard...", "Ctrl+F5", "Inline Image Wizard",
+         "Inline Image Wizard"},
+        {"mnuToolsRemote", "&Remote Hyperlink Wizard...", "Ctrl+F7", "Remote Hyperlink Wizard.",
+         "Remote Hyperlink Wizard"},
+        {"mnuToolsLocal", "&Local Hyperlink Wizard...", "Ctrl+F8", "Local Hyperlink.",
+         "Local Hyperlink Wizard"},
+        {"mnuToolsTarget", "&Target Wizard...", "Ctrl+F9", "Target Wizard.", "Target Wizard"},
+        {"mnuToolsJavaScroll", "&Scrolling Text Box...", "", "Javascript Wizard.",
+         "Scrolling Text Box Wizard"},
+        {"mnuToolsJavaClock", "&Text Box &Clock...", "", "Javascript Wizard.",
+         "Text Box Clock Wizard"},
+    };
+    for (const Case &c : cases) {
+        QAction *action = window->action(c.item);
+        ASSERT_NE(action, nullptr) << c.item;
+        EXPECT_EQ(action->text(), c.caption);
+        EXPECT_EQ(action->shortcut(), QKeySequence(c.key)) << c.item;
+        EXPECT_TRUE(action->isEnabled()) << c.item;
+        dialogs.helpCalls.clear();
+        modal.PushReject([&](QDialog &dialog) { Click(dialog, "cmdHelp"); });
+        action->trigger();
+        ASSERT_FALSE(modal.runs.isEmpty());
+        EXPECT_EQ(modal.runs.last().title, c.title);
+        ASSERT_EQ(dialogs.helpCalls.size(), 1) << c.item;
+        EXPECT_EQ(dialogs.helpCalls[0].command, HelpCommand::Keyword);
+        EXPECT_EQ(dialogs.helpCalls[0].key, c.help);
+    }
     EXPECT_FALSE(modal.AnyUnexpected());
 }
 
