@@ -1,11 +1,18 @@
 // What an insertion costs in a 10 MB coloured document: a tag wrapped around a word in its
-// middle, against a generated page, a frameset page and the frames template wrapped
-// around the whole text. The old text is never rewritten, so the wraps cost about what
+// middle, against what the list, image, hyperlink, target and script wizards write there
+// at Ok, and a generated page, a frameset page and the frames template wrapped around the
+// whole text. The old text is never rewritten, so the wraps cost about what
 // the tag does. The document is made here (a page repeated to 10 MB), so no corpus is
 // needed.
 #include "app/MainFrame.h"
+#include "authoring/Lists.h"
 #include "core/FramesHtml.h"
+#include "core/ImageHtml.h"
+#include "core/JavaScripts.h"
+#include "core/LinkHtml.h"
+#include "core/ListHtml.h"
 #include "core/PageHtml.h"
+#include "core/TextHelpers.h"
 #include "editor/ColoringState.h"
 #include "editor/Colorize.h"
 #include "editor/DocumentWindow.h"
@@ -64,6 +71,71 @@ void BM_WrapTagInMiddle(benchmark::State &state) {
     });
 }
 
+// Four characters in the middle selected, as a wizard finds them.
+void SelectMiddle(RichTextBox *box) {
+    box->SetSelection(box->TextLength() / 2, 4);
+}
+
+void BM_ListWizardOk(benchmark::State &state) {
+    ListOptions options;
+    options.kind = ListKind::Ordered;
+    options.type = 3;
+    options.heading = QStringLiteral("Steps");
+    options.items = {QStringLiteral("Open"), QStringLiteral("Close")};
+    TimeInsertion(state, [&](RichTextBox *box) {
+        SelectMiddle(box);
+        InsertWholeFragment(BuildListHtml(options, TagCase::Lower));
+    });
+}
+
+void BM_ImageWizardOk(benchmark::State &state) {
+    ImageTagOptions options;
+    options.image = QStringLiteral("logo.gif");
+    options.alt = QStringLiteral("Logo");
+    options.width = QStringLiteral("120");
+    options.height = QStringLiteral("60");
+    options.showOptions = true;
+    TimeInsertion(state, [&](RichTextBox *box) {
+        SelectMiddle(box);
+        InsertBeforeSelection(BuildImageTag(options, TagCase::Lower));
+    });
+}
+
+void BM_HyperlinkWizardOk(benchmark::State &state) {
+    TimeInsertion(state, [](RichTextBox *box) {
+        SelectMiddle(box);
+        HyperlinkOptions options;
+        options.link = QStringLiteral("a.htm");
+        options.target = QStringLiteral("_top");
+        options.text = box->SelText();
+        options.bold = true;
+        options.showOptions = true;
+        ReplaceSelection(BuildHyperlink(options, TagCase::Lower));
+    });
+}
+
+void BM_TargetWizardOkWithoutName(benchmark::State &state) {
+    TimeInsertion(state, [](RichTextBox *box) {
+        SelectMiddle(box);
+        WrapInTagPair(QStringLiteral("a name=\"\""), QStringLiteral("a"));
+    });
+}
+
+// The names are looked for in every line of the text, where the lines lie.
+void BM_ScrollingTextWizardOk(benchmark::State &state) {
+    TimeInsertion(state, [](RichTextBox *box) {
+        SelectMiddle(box);
+        ScriptNames names;
+        box->ForEachLine(0, box->TextLength(), [&](QStringView line, int) { names.scan(line); });
+        const QString script =
+            BuildScrollingTextScript(names.scrollingText(QStringLiteral("Welcome to my page")),
+                                     TagCase::Lower)
+                .script;
+        box->SetSelection(box->SelStart(), 0);
+        InsertBeforeSelection(NewLine + script + NewLine);
+    });
+}
+
 void BM_WrapPageAround(benchmark::State &state) {
     PageOptions options = {};
     options.title = QStringLiteral("Title");
@@ -86,6 +158,11 @@ void BM_FramesTemplate(benchmark::State &state) {
 }
 
 BENCHMARK(BM_WrapTagInMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ListWizardOk)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ImageWizardOk)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HyperlinkWizardOk)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TargetWizardOkWithoutName)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ScrollingTextWizardOk)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WrapPageAround)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WrapFramesetAround)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FramesTemplate)->Unit(benchmark::kMillisecond)->Iterations(20);

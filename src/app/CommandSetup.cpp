@@ -21,16 +21,6 @@ void RegisterPendingCommands(CommandRegistry &r) {
     const CommandRow rows[] = {
         {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
          "Prints the current document"},
-        {"tbListWiz", "&List Wizard...", "", "ListWiz", "List Wizard", "Opens the List Wizard"},
-        {"tbImageWiz", "&Inline Image Wizard...", "", "ImageWiz", "Inline Image Wizard",
-         "Opens the Inline Image Wizard"},
-        {"tbRemoteWiz", "&Remote Hyperlink Wizard...", "", "RemoteWiz",
-         "Remote Hyperlink Wizard", "Opens the Remote Hyperlink Wizard"},
-        {"tbLocalWiz", "&Local Hyperlink Wizard...", "", "LocalWiz", "Local Hyperlink Wizard",
-         "Opens the Local Hyperlink Wizard"},
-        // "Taget" is the description the toolbar has always shown.
-        {"tbTargetWiz", "&Target Wizard...", "", "TargetWiz", "Target Wizard",
-         "Opens the Taget Wizard"},
         {"mnuHelpTips", "Tarvane &Tips...", "F2"},
         {"mnuHelpAbout", "&About..."},
     };

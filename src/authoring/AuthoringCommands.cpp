@@ -3,6 +3,7 @@
 #include "authoring/HtmlMenuTable.h"
 #include "authoring/InsertMenu.h"
 #include "authoring/QuickTags.h"
+#include "authoring/ScriptWizard.h"
 #include "authoring/SelectedTextTools.h"
 
 namespace tarvane {
@@ -12,6 +13,7 @@ void RegisterAuthoringCommands(CommandRegistry &registry) {
     RegisterSelectedTextTools(registry);
     RegisterQuickTags(registry);
     RegisterInsertMenu(registry);
+    RegisterScriptWizards(registry);
 }
 
 } // namespace tarvane

@@ -1,18 +1,25 @@
 #include "authoring/Lists.h"
 
-#include "editor/ColoringState.h"
-#include "editor/TagInsertion.h"
 #include "core/ListHtml.h"
 #include "core/TextHelpers.h"
+#include "editor/ColoringState.h"
 #include "editor/Colorize.h"
 #include "editor/RichTextBox.h"
+#include "editor/TagInsertion.h"
 #include "platform/MessageService.h"
 
 namespace tarvane {
 
 namespace {
 
-void InsertWhole(const QString &html) {
+QString SelectedText() {
+    RichTextBox *box = InsertionTarget();
+    return box ? box->SelText() : QString();
+}
+
+} // namespace
+
+void InsertWholeFragment(const QString &html) {
     RichTextBox *box = InsertionTarget();
     if (!box)
         return;
@@ -24,22 +31,16 @@ void InsertWhole(const QString &html) {
     }
 }
 
-QString SelectedText() {
-    RichTextBox *box = InsertionTarget();
-    return box ? box->SelText() : QString();
-}
-
-} // namespace
-
 void InsertList(const QString &container, const QString &item) {
-    InsertWhole(ListHtml(SelectedText(), InPreferredCase(container), InPreferredCase(item)));
+    InsertWholeFragment(
+        ListHtml(SelectedText(), InPreferredCase(container), InPreferredCase(item)));
 }
 
 void InsertDefinitionList() {
     if (!InsertionTarget())
         return;
     const DefinitionList list = DefinitionListHtml(SelectedText(), PreferredTagCase());
-    InsertWhole(list.html);
+    InsertWholeFragment(list.html);
     if (!list.matched)
         Messages().MsgBox(QStringLiteral("The number of terms does not match") + NewLine +
                               QStringLiteral("the number of definitions."),

@@ -43,4 +43,70 @@ DefinitionList DefinitionListHtml(const QString &lines, TagCase tagCase) {
     return list;
 }
 
+QStringList ListTypeNames(ListKind kind) {
+    switch (kind) {
+    case ListKind::Bulleted:
+        return {QStringLiteral("Default"), QStringLiteral("Disc"), QStringLiteral("Circle"),
+                QStringLiteral("Square")};
+    case ListKind::Ordered:
+        return {QStringLiteral("Default"),     QStringLiteral("A,B,C..."),
+                QStringLiteral("a,b,c..."),    QStringLiteral("I,II,III..."),
+                QStringLiteral("i,ii,iii..."), QStringLiteral("1,2,3...")};
+    case ListKind::Definition:
+    case ListKind::Plain:
+        break;
+    }
+    return {};
+}
+
+QString ListTypeLetter(ListKind kind, int type) {
+    static const char *const bullets[] = {"", "DISC", "CIRCLE", "SQUARE"};
+    static const char *const numbers[] = {"", "A", "a", "I", "i", "1"};
+    if (kind == ListKind::Bulleted && type >= 0 && type < 4)
+        return QString::fromLatin1(bullets[type]);
+    if (kind == ListKind::Ordered && type >= 0 && type < 6)
+        return QString::fromLatin1(numbers[type]);
+    return {};
+}
+
+QString BuildListHtml(const ListOptions &options, TagCase tagCase) {
+    const bool upper = tagCase == TagCase::Upper;
+    const auto cased = [tagCase](const char *text) {
+        return InTagCase(QString::fromLatin1(text), tagCase);
+    };
+    QString open, close;
+    switch (options.kind) {
+    case ListKind::Ordered:
+        open = cased("<ol"), close = cased("</ol>");
+        break;
+    case ListKind::Bulleted:
+        open = cased("<ul"), close = cased("</ul>");
+        break;
+    case ListKind::Definition:
+        open = cased("<dl"), close = cased("</dl>");
+        break;
+    case ListKind::Plain:
+        open = cased("<ul plain"), close = cased("</ul>");
+        break;
+    }
+    const QString letter = ListTypeLetter(options.kind, options.type);
+    if (!letter.isEmpty()) {
+        const bool keepsUpper = letter == u"A" || letter == u"I";
+        open += cased(" type=\"") + (upper || keepsUpper ? letter : letter.toLower()) +
+                QLatin1Char('"');
+    }
+    open += QLatin1Char('>');
+    const bool lineAfterOpen = options.kind != ListKind::Definition && (upper || letter != u"I");
+    QString html = open + (lineAfterOpen ? NewLine : QString());
+    if (!options.heading.isEmpty())
+        html += cased("<lh>") + options.heading + cased("</lh>") + NewLine;
+    for (const QString &item : options.items) {
+        if (options.kind == ListKind::Definition)
+            html += cased("<dt>") + item + cased("<dd>") + NewLine;
+        else
+            html += cased("<li>") + item + NewLine;
+    }
+    return html + close + NewLine;
+}
+
 } // namespace tarvane

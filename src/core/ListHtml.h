@@ -4,6 +4,7 @@
 #include "core/TagCase.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tarvane {
 
@@ -19,5 +20,28 @@ struct DefinitionList {
     bool matched = true;
 };
 DefinitionList DefinitionListHtml(const QString &lines, TagCase tagCase);
+
+// The list wizard's kinds of list.
+enum class ListKind { Ordered, Bulleted, Definition, Plain };
+
+// The numbering or bullet types a kind offers ("Default" first); none for definition and
+// plain lists.
+QStringList ListTypeNames(ListKind kind);
+// The TYPE value of a kind's type as the upper-case list writes it ("" for "Default" and
+// for a type off the list): "A", "a", "I", "i", "1" or "DISC", "CIRCLE", "SQUARE".
+QString ListTypeLetter(ListKind kind, int type);
+
+struct ListOptions {
+    ListKind kind = ListKind::Bulleted;
+    int type = 0; // index into ListTypeNames(kind)
+    QString heading;
+    QStringList items;
+};
+
+// The wizard's list: the opening tag (on a line of its own except for a definition list),
+// "<lh>heading</lh>" when there is a heading, one "<li>item" (or "<dt>item<dd>") line per
+// item and the closing tag, each line ended by CR LF. In lower case the numbering types
+// "A" and "I" stay upper case, and the type "I" has no line break after its opening tag.
+QString BuildListHtml(const ListOptions &options, TagCase tagCase);
 
 } // namespace tarvane

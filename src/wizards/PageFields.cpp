@@ -1,5 +1,9 @@
 #include "wizards/PageFields.h"
 
+#include "platform/CommonHelpers.h"
+
+#include <QComboBox>
+
 namespace tarvane {
 
 FormTable PageFieldRows(const QString &in, const QString &titleCaption) {
@@ -23,6 +27,15 @@ FormTable WizardButtonRows(const QString &in) {
         {FormKind::CommandButton, "cmdOk", "&Ok", InOrder(), "layButtons"},
         {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
     };
+}
+
+void PrepareRememberedList(QComboBox *combo, const QStringList &entries) {
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    CompleteAsTyped(combo);
+    combo->setMinimumWidth(240);
+    combo->addItems(entries);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
 }
 
 } // namespace tarvane

@@ -5,7 +5,11 @@
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 #include "wizards/FrameWizard.h"
+#include "wizards/HyperlinkWizard.h"
+#include "wizards/ImageWizard.h"
+#include "wizards/ListWizard.h"
 #include "wizards/PageWizard.h"
+#include "wizards/TargetWizard.h"
 #include "wizards/UrlWizard.h"
 
 namespace tarvane {
@@ -16,6 +20,15 @@ constexpr MenuRow kToolsRows[] = {
     {1, "mnuToolsDocument"},
     {1, "mnuToolsFrame"},
     {1, "mnuToolsURL"},
+    {1, "mnuToolsList"},
+    {1, "mnuToolsImage"},
+    {1, "mnuToolsRemote"},
+    {1, "mnuToolsLocal"},
+    {1, "mnuToolsTarget"},
+    // The script wizards' commands are the authoring folder's.
+    {1, "mnuToolsJava", "Javascript Wizards"},
+    {2, "mnuToolsJavaScroll"},
+    {2, "mnuToolsJavaClock"},
 };
 
 CommandAction InWindow(void (*wizard)()) {
@@ -57,6 +70,30 @@ void RegisterWizardCommands(CommandRegistry &r) {
                 RunUrlWizardIntoSelection(c.window->txtHtml());
         },
         HasDocument);
+    r.add({"mnuToolsList", "&List Wizard...", "Ctrl+F11"}, InWindow(RunListWizard), HasDocument);
+    r.add({"tbListWiz", "&List Wizard...", "", "ListWiz", "List Wizard", "Opens the List Wizard"},
+          InWindow(RunListWizard), HasDocument);
+    r.add({"mnuToolsImage", "&Inline Image Wizard...", "Ctrl+F5"}, InWindow(RunImageWizard),
+          HasDocument);
+    r.add({"tbImageWiz", "&Inline Image Wizard...", "", "ImageWiz", "Inline Image Wizard",
+           "Opens the Inline Image Wizard"},
+          InWindow(RunImageWizard), HasDocument);
+    r.add({"mnuToolsRemote", "&Remote Hyperlink Wizard...", "Ctrl+F7"},
+          InWindow(RunHyperlinkWizard), HasDocument);
+    r.add({"tbRemoteWiz", "&Remote Hyperlink Wizard...", "", "RemoteWiz", "Remote Hyperlink Wizard",
+           "Opens the Remote Hyperlink Wizard"},
+          InWindow(RunHyperlinkWizard), HasDocument);
+    r.add({"mnuToolsLocal", "&Local Hyperlink Wizard...", "Ctrl+F8"}, InWindow(RunLocalWizard),
+          HasDocument);
+    r.add({"tbLocalWiz", "&Local Hyperlink Wizard...", "", "LocalWiz", "Local Hyperlink Wizard",
+           "Opens the Local Hyperlink Wizard"},
+          InWindow(RunLocalWizard), HasDocument);
+    r.add({"mnuToolsTarget", "&Target Wizard...", "Ctrl+F9"}, InWindow(RunTargetWizard),
+          HasDocument);
+    // "Taget" is the description the toolbar has always shown.
+    r.add({"tbTargetWiz", "&Target Wizard...", "", "TargetWiz", "Target Wizard",
+           "Opens the Taget Wizard"},
+          InWindow(RunTargetWizard), HasDocument);
     r.addMenuItems(QStringLiteral("mnuTools"), kToolsRows);
 }
 

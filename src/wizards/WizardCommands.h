@@ -1,6 +1,6 @@
 #pragma once
-// The wizards' commands: the Tools menu items and the toolbar buttons of the page, frame
-// and URL wizards.
+// The wizards' commands: the Tools menu items and the toolbar buttons of the page, frame,
+// URL, list, image and link wizards.
 
 namespace tarvane {
 

@@ -82,10 +82,10 @@ TEST_F(DocumentLifecycle, ToolbarsFollowTheOpenWindows) {
     EXPECT_TRUE(AnyDocumentOpen());
     // Every button of the strip whose command is built; the rest stay disabled.
     EXPECT_EQ(EnabledEditButtons(frame),
-              (QStringList{"Preview", "New", "Open", "Save", "Cut", "Copy", "Paste", "Undo", "Find",
-                           "Color", "PageWiz", "FrameWiz", "Help"}));
-    for (const char *later : {"Print", "ListWiz", "ImageWiz", "RemoteWiz", "LocalWiz", "TargetWiz"})
-        EXPECT_FALSE(frame.toolButton(later)->isEnabled()) << later;
+              (QStringList{"Preview", "New", "Open", "Save", "Cut", "Copy", "Paste", "Undo",
+                           "Find", "Color", "PageWiz", "FrameWiz", "ListWiz", "ImageWiz",
+                           "RemoteWiz", "LocalWiz", "TargetWiz", "Help"}));
+    EXPECT_FALSE(frame.toolButton("Print")->isEnabled());
     EXPECT_TRUE(frame.toolButton("Head1")->isEnabled());
     EXPECT_TRUE(frame.toolButton("Definition")->isEnabled());
 

@@ -10,9 +10,25 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvane::test {
+
+// Records what each code preview showed and closes it.
+struct PreviewLog {
+    QStringList captions, texts;
+    DialogScript script() {
+        return [this](QDialog &dialog) {
+            captions << dialog.windowTitle();
+            auto *text = dialog.findChild<QPlainTextEdit *>("txtPreview");
+            texts << (text ? text->toPlainText() : QString());
+            EXPECT_TRUE(text && text->isReadOnly());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        };
+    }
+};
 
 class WizardTest : public AuthoringTest {
 protected:

@@ -24,20 +24,6 @@ namespace {
 
 using Wizards = WizardTest;
 
-// Records what each code preview showed and closes it.
-struct PreviewLog {
-    QStringList captions, texts;
-    DialogScript script() {
-        return [this](QDialog &dialog) {
-            captions << dialog.windowTitle();
-            auto *text = dialog.findChild<QPlainTextEdit *>("txtPreview");
-            texts << (text ? text->toPlainText() : QString());
-            EXPECT_TRUE(text && text->isReadOnly());
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        };
-    }
-};
-
 TEST_F(Wizards, CodePreviewCaptionTextAndResizeRules) {
     modal.PushScript([](QDialog &dialog) {
         auto *text = dialog.findChild<QPlainTextEdit *>("txtPreview");
