@@ -547,7 +547,6 @@ void RunProjectManager() {
         ProjectManagerDialog manager(MainWindow());
         ModalDialogs().Run(manager);
     }
-    UpdateToolbarState();
 }
 
 bool OpenProjectManagerWithFile() {
@@ -559,7 +558,6 @@ bool OpenProjectManagerWithFile() {
             shown = true;
         }
     }
-    UpdateToolbarState();
     return shown;
 }
 

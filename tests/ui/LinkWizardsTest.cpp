@@ -39,7 +39,7 @@ protected:
 TEST_F(LinkWizards, HyperlinkWithThePanelHiddenIgnoresItsOptions) {
     SetUppercase(true);
     Select("go Home now", 3, 4);
-    box->document()->clearUndoRedoStacks();
+    box->ClearUndo();
     modal.PushScript([&](QDialog &dialog) {
         EXPECT_EQ(Child<QLineEdit>(dialog, "txtHighlight")->text(), "Home");
         EXPECT_EQ(Child<QPushButton>(dialog, "cmdMore")->text(), "More >>");
@@ -63,7 +63,7 @@ TEST_F(LinkWizards, HyperlinkWithThePanelHiddenIgnoresItsOptions) {
                   std::optional<QString>(""))
             << n;
     EXPECT_TRUE(ReadSetting(setting::HyperlinkWizardLess));
-    box->document()->undo();
+    box->TextDocument()->undo();
     EXPECT_EQ(box->Text(), "go Home now");
     EXPECT_FALSE(modal.AnyUnexpected());
 }
@@ -71,7 +71,7 @@ TEST_F(LinkWizards, HyperlinkWithThePanelHiddenIgnoresItsOptions) {
 TEST_F(LinkWizards, HyperlinkWithEveryOptionInColouredViewAndThePanelRemembered) {
     SetColoredView(true);
     Select("Home", 0, 4);
-    box->document()->clearUndoRedoStacks();
+    box->ClearUndo();
     modal.PushScript([&](QDialog &dialog) {
         auto *more = Child<QPushButton>(dialog, "cmdMore");
         const int lessHeight = dialog.sizeHint().height();
@@ -87,7 +87,7 @@ TEST_F(LinkWizards, HyperlinkWithEveryOptionInColouredViewAndThePanelRemembered)
     EXPECT_EQ(box->Text(), link);
     EXPECT_EQ(ColorShape(), QString(50, u'T') + "...." + QString(8, u'T'));
     EXPECT_FALSE(ReadSetting(setting::HyperlinkWizardLess));
-    box->document()->undo();
+    box->TextDocument()->undo();
     EXPECT_EQ(box->Text(), "Home");
 
     // The next opening shows the panel and offers the remembered addresses.
@@ -174,7 +174,7 @@ TEST_F(LinkWizards, HyperlinkUrlAndBrowseButtonsFillTheirLists) {
 TEST_F(LinkWizards, ATargetNamedInOneWizardIsOfferedInTheOther) {
     SetUppercase(true);
     Select("Top of page", 0, 3);
-    box->document()->clearUndoRedoStacks();
+    box->ClearUndo();
     modal.PushScript([&](QDialog &dialog) {
         EXPECT_EQ(ComboItems(Child<QComboBox>(dialog, "cboTarget")), QStringList());
         TypeIn(dialog, "cboTarget", "start");
@@ -184,13 +184,13 @@ TEST_F(LinkWizards, ATargetNamedInOneWizardIsOfferedInTheOther) {
     ASSERT_EQ(modal.runs.size(), 1);
     EXPECT_EQ(modal.runs[0].title, "Target Wizard.");
     EXPECT_EQ(box->Text(), "<A NAME=\"start\">Top</A> of page");
-    box->document()->undo();
+    box->TextDocument()->undo();
     EXPECT_EQ(box->Text(), "Top of page");
 
     SetUppercase(false);
     SetColoredView(true);
     Select("back up", 0, 4);
-    box->document()->clearUndoRedoStacks();
+    box->ClearUndo();
     modal.PushScript([&](QDialog &dialog) {
         auto *names = Child<QComboBox>(dialog, "cboLocal");
         EXPECT_EQ(ComboItems(names), QStringList({"start"}));
@@ -202,7 +202,7 @@ TEST_F(LinkWizards, ATargetNamedInOneWizardIsOfferedInTheOther) {
     EXPECT_EQ(modal.runs.at(1).title, "Local Hyperlink.");
     EXPECT_EQ(box->Text(), "<a href=\"#start\">back</a> up");
     EXPECT_EQ(ColorShape(), QString(17, u'T') + "...." + "TTTT...");
-    box->document()->undo();
+    box->TextDocument()->undo();
     EXPECT_EQ(box->Text(), "back up");
     EXPECT_EQ(LoadRememberedEntries("Local HyperLinks"), QStringList({"start"}));
     EXPECT_FALSE(modal.AnyUnexpected());

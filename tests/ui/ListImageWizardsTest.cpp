@@ -50,7 +50,7 @@ TEST(SelectionItems, OneItemPerLineWithoutItsCarriageReturn) {
 TEST_F(ListImageWizards, ListWizardKindsTypesItemsAndOkInPlainView) {
     SetUppercase(true);
     SelectAll("Open\r\nClose");
-    box->document()->clearUndoRedoStacks();
+    box->ClearUndo();
     modal.PushScript([&](QDialog &dialog) {
         EXPECT_EQ(Items(dialog), QStringList({"Open", "Close"}));
         EXPECT_TRUE(Child<QRadioButton>(dialog, "optBullet")->isChecked());
@@ -94,7 +94,7 @@ TEST_F(ListImageWizards, ListWizardKindsTypesItemsAndOkInPlainView) {
     EXPECT_EQ(box->Text(),
               "<OL TYPE=\"I\">\r\n<LH>Steps</LH>\r\n<LI>Open\r\n<LI>Close\r\n<LI>Lock\r\n"
               "</OL>\r\n");
-    box->document()->undo();
+    box->TextDocument()->undo();
     EXPECT_EQ(box->Text(), "Open\r\nClose");
     EXPECT_FALSE(modal.AnyUnexpected());
 }
@@ -116,7 +116,7 @@ TEST_F(ListImageWizards, ListWizardColouredPreviewCancelAndToolbar) {
     EXPECT_EQ(box->SelStart(), 2);
     EXPECT_EQ(box->SelLength(), 1);
 
-    box->document()->clearUndoRedoStacks();
+    box->ClearUndo();
     modal.PushScript([&](QDialog &dialog) {
         Child<QRadioButton>(dialog, "optDef")->click();
         Click(dialog, "cmdApply");
@@ -124,7 +124,7 @@ TEST_F(ListImageWizards, ListWizardColouredPreviewCancelAndToolbar) {
     ASSERT_TRUE(Commands().run("tbListWiz", {window}));
     EXPECT_EQ(box->Text(), "a <dl><dt>b<dd>\r\n</dl>\r\n");
     EXPECT_EQ(ColorShape(), "..TTTTTTTT.TTTT.TTTTT.") << "one place per line break";
-    box->document()->undo();
+    box->TextDocument()->undo();
     EXPECT_EQ(box->Text(), "a b");
     EXPECT_FALSE(modal.AnyUnexpected());
 }
@@ -132,7 +132,7 @@ TEST_F(ListImageWizards, ListWizardColouredPreviewCancelAndToolbar) {
 TEST_F(ListImageWizards, ImageWizardGroupsFollowLessAndOkRemembersAndInserts) {
     SetUppercase(true);
     Select("see here", 4, 4);
-    box->document()->clearUndoRedoStacks();
+    box->ClearUndo();
     modal.PushScript([&](QDialog &dialog) {
         auto &wizard = static_cast<ImageWizard &>(dialog);
         auto *more = Child<QPushButton>(dialog, "cmdMore");
@@ -168,7 +168,7 @@ TEST_F(ListImageWizards, ImageWizardGroupsFollowLessAndOkRemembersAndInserts) {
     // The low-resolution address went in last, so it is the newest.
     EXPECT_EQ(LoadRememberedEntries("Inline Images"), QStringList({"low.gif", "logo.gif"}));
     EXPECT_FALSE(ReadSetting(setting::ImageWizardLess));
-    box->document()->undo();
+    box->TextDocument()->undo();
     EXPECT_EQ(box->Text(), "see here");
 
     // The next opening shows the groups and offers both addresses in both lists.
@@ -185,12 +185,12 @@ TEST_F(ListImageWizards, ImageWizardGroupsFollowLessAndOkRemembersAndInserts) {
     });
     SetColoredView(true);
     Select("x", 0, 1);
-    box->document()->clearUndoRedoStacks();
+    box->ClearUndo();
     ASSERT_TRUE(Commands().run("tbImageWiz", {window}));
     EXPECT_EQ(box->Text(), "<IMG SRC=\"\">x");
     EXPECT_EQ(ColorShape(), "TTTTTTTTTTTT.");
     EXPECT_TRUE(ReadSetting(setting::ImageWizardLess));
-    box->document()->undo();
+    box->TextDocument()->undo();
     EXPECT_EQ(box->Text(), "x");
     EXPECT_FALSE(modal.AnyUnexpected());
 }

@@ -4,6 +4,7 @@
 #include "WizardFixture.h"
 
 #include "editor/CommandRegistry.h"
+#include "editor/Document.h"
 #include "project/DirectoryDialog.h"
 #include "project/ProjectListView.h"
 #include "project/ProjectManager.h"
@@ -92,7 +93,7 @@ protected:
     QStringList Captions() const {
         QStringList captions;
         for (DocumentWindow *w : Documents().openWindows())
-            captions << w->caption();
+            captions << w->document()->caption();
         return captions;
     }
     void ExpectNoSurprises() {
@@ -351,7 +352,7 @@ TEST_F(ProjectManagerTest, OpenForEditingGoesLastToFirstAndReportsADeletedDocume
                           "file does not exist."});
     EXPECT_EQ(messages.calls.last().title, "Project error.");
     // The first entry opened last and is active.
-    EXPECT_EQ(ActiveDocument()->caption(), site + "/page.html");
+    EXPECT_EQ(ActiveDocument()->document()->caption(), site + "/page.html");
     EXPECT_TRUE(Captions().contains(site + "/index.htm"));
     EXPECT_EQ(modal.runs.at(0).result, QDialog::Accepted);
 

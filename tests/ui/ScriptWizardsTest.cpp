@@ -70,7 +70,7 @@ TEST_F(ScriptWizards, OkPutsTheScriptBeforeTheFormerSelectionAndTheNextIsNumbere
         SetColoredView(colored);
         const QString start = "<p>text</p>";
         Select(start, 3, 4);
-        box->document()->clearUndoRedoStacks();
+        box->ClearUndo();
         modal.PushScript([&](QDialog &dialog) {
             Type(dialog, "txtMessage", "Hello there");
             Click(dialog, "cmdOk");
@@ -93,9 +93,9 @@ TEST_F(ScriptWizards, OkPutsTheScriptBeforeTheFormerSelectionAndTheNextIsNumbere
         EXPECT_TRUE(second.contains("\"form2\"") && second.contains("scrolling_text2()"));
         EXPECT_EQ(box->Text(), "<p>\r\n" + first + "\r\n\r\n" + second + "\r\ntext</p>");
         // Each insertion is one undo step.
-        box->document()->undo();
+        box->TextDocument()->undo();
         EXPECT_EQ(box->Text(), once) << colored;
-        box->document()->undo();
+        box->TextDocument()->undo();
         EXPECT_EQ(box->Text(), start) << colored;
     }
     EXPECT_FALSE(modal.AnyUnexpected());
