@@ -145,15 +145,6 @@ void RunScriptWizard(ScriptKind kind) {
         wizard.apply();
 }
 
-CommandAction InWindow(void (*wizard)()) {
-    return [wizard](const CommandContext &c) {
-        if (!c.window)
-            return;
-        ActivateDocument(c.window);
-        wizard();
-    };
-}
-
 } // namespace
 
 void RunScrollingTextWizard() {
@@ -165,9 +156,10 @@ void RunClockWizard() {
 }
 
 void RegisterScriptWizards(CommandRegistry &r) {
-    r.add({"mnuToolsJavaScroll", "&Scrolling Text Box..."}, InWindow(RunScrollingTextWizard),
+    r.add({"mnuToolsJavaScroll", "&Scrolling Text Box..."}, InActiveWindow(RunScrollingTextWizard),
           HasDocument);
-    r.add({"mnuToolsJavaClock", "&Text Box &Clock..."}, InWindow(RunClockWizard), HasDocument);
+    r.add({"mnuToolsJavaClock", "&Text Box &Clock..."}, InActiveWindow(RunClockWizard),
+          HasDocument);
 }
 
 } // namespace tarvane

@@ -36,6 +36,15 @@ bool HasDocument(const CommandContext &context) {
     return context.window != nullptr;
 }
 
+CommandAction InActiveWindow(void (*run)()) {
+    return [run](const CommandContext &context) {
+        if (!context.window)
+            return;
+        ActivateDocument(context.window);
+        run();
+    };
+}
+
 void CommandRegistry::add(const CommandRow &row, CommandAction action, EnabledRule enabled) {
     Command command;
     command.id = Text(row.id);

@@ -111,4 +111,8 @@ CommandRegistry &Commands();
 // A rule for commands that need an open document.
 bool HasDocument(const CommandContext &context);
 
+// An action that makes the command's document window the active one, then runs `run`
+// (which works on the active document, as the wizards do). Nothing runs without a window.
+CommandAction InActiveWindow(void (*run)());
+
 } // namespace tarvane

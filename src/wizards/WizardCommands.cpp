@@ -31,15 +31,6 @@ constexpr MenuRow kToolsRows[] = {
     {2, "mnuToolsJavaClock"},
 };
 
-CommandAction InWindow(void (*wizard)()) {
-    return [wizard](const CommandContext &c) {
-        if (!c.window)
-            return;
-        ActivateDocument(c.window);
-        wizard();
-    };
-}
-
 } // namespace
 
 void RunUrlWizardIntoSelection(RichTextBox *box) {
@@ -56,13 +47,15 @@ void RunUrlWizardIntoSelection(RichTextBox *box) {
 }
 
 void RegisterWizardCommands(CommandRegistry &r) {
-    r.add({"mnuToolsDocument", "&Page Wizard...", "Ctrl+F1"}, InWindow(RunPageWizard), HasDocument);
+    r.add({"mnuToolsDocument", "&Page Wizard...", "Ctrl+F1"}, InActiveWindow(RunPageWizard),
+          HasDocument);
     r.add({"tbPageWiz", "&Page Wizard...", "", "PageWiz", "Page Wizard", "Opens the Page Wizard"},
-          InWindow(RunPageWizard), HasDocument);
-    r.add({"mnuToolsFrame", "&Frame Wizard...", "Ctrl+F2"}, InWindow(RunFrameWizard), HasDocument);
+          InActiveWindow(RunPageWizard), HasDocument);
+    r.add({"mnuToolsFrame", "&Frame Wizard...", "Ctrl+F2"}, InActiveWindow(RunFrameWizard),
+          HasDocument);
     r.add({"tbFrameWiz", "&Frame Wizard...", "", "FrameWiz", "Frame Wizard",
            "Opens the frame wizard"},
-          InWindow(RunFrameWizard), HasDocument);
+          InActiveWindow(RunFrameWizard), HasDocument);
     r.add(
         {"mnuToolsURL", "&URL Wizard...", "Ctrl+F3"},
         [](const CommandContext &c) {
@@ -70,30 +63,31 @@ void RegisterWizardCommands(CommandRegistry &r) {
                 RunUrlWizardIntoSelection(c.window->txtHtml());
         },
         HasDocument);
-    r.add({"mnuToolsList", "&List Wizard...", "Ctrl+F11"}, InWindow(RunListWizard), HasDocument);
+    r.add({"mnuToolsList", "&List Wizard...", "Ctrl+F11"}, InActiveWindow(RunListWizard),
+          HasDocument);
     r.add({"tbListWiz", "&List Wizard...", "", "ListWiz", "List Wizard", "Opens the List Wizard"},
-          InWindow(RunListWizard), HasDocument);
-    r.add({"mnuToolsImage", "&Inline Image Wizard...", "Ctrl+F5"}, InWindow(RunImageWizard),
+          InActiveWindow(RunListWizard), HasDocument);
+    r.add({"mnuToolsImage", "&Inline Image Wizard...", "Ctrl+F5"}, InActiveWindow(RunImageWizard),
           HasDocument);
     r.add({"tbImageWiz", "&Inline Image Wizard...", "", "ImageWiz", "Inline Image Wizard",
            "Opens the Inline Image Wizard"},
-          InWindow(RunImageWizard), HasDocument);
+          InActiveWindow(RunImageWizard), HasDocument);
     r.add({"mnuToolsRemote", "&Remote Hyperlink Wizard...", "Ctrl+F7"},
-          InWindow(RunHyperlinkWizard), HasDocument);
+          InActiveWindow(RunHyperlinkWizard), HasDocument);
     r.add({"tbRemoteWiz", "&Remote Hyperlink Wizard...", "", "RemoteWiz", "Remote Hyperlink Wizard",
            "Opens the Remote Hyperlink Wizard"},
-          InWindow(RunHyperlinkWizard), HasDocument);
-    r.add({"mnuToolsLocal", "&Local Hyperlink Wizard...", "Ctrl+F8"}, InWindow(RunLocalWizard),
-          HasDocument);
+          InActiveWindow(RunHyperlinkWizard), HasDocument);
+    r.add({"mnuToolsLocal", "&Local Hyperlink Wizard...", "Ctrl+F8"},
+          InActiveWindow(RunLocalWizard), HasDocument);
     r.add({"tbLocalWiz", "&Local Hyperlink Wizard...", "", "LocalWiz", "Local Hyperlink Wizard",
            "Opens the Local Hyperlink Wizard"},
-          InWindow(RunLocalWizard), HasDocument);
-    r.add({"mnuToolsTarget", "&Target Wizard...", "Ctrl+F9"}, InWindow(RunTargetWizard),
+          InActiveWindow(RunLocalWizard), HasDocument);
+    r.add({"mnuToolsTarget", "&Target Wizard...", "Ctrl+F9"}, InActiveWindow(RunTargetWizard),
           HasDocument);
     // "Taget" is the description the toolbar has always shown.
     r.add({"tbTargetWiz", "&Target Wizard...", "", "TargetWiz", "Target Wizard",
            "Opens the Taget Wizard"},
-          InWindow(RunTargetWizard), HasDocument);
+          InActiveWindow(RunTargetWizard), HasDocument);
     r.addMenuItems(QStringLiteral("mnuTools"), kToolsRows);
 }
 
