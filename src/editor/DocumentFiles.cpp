@@ -102,7 +102,8 @@ WriteOutcome WriteDocument(DocumentWindow *window, const QString &path) {
     TextFileFormat format = window->document()->format();
     EncodedTextFile encoded;
     {
-        const QString text = window->txtHtml()->Text();
+        // Line breaks as '\n': the encoder writes each in the file's own style.
+        const QString text = window->txtHtml()->PlainText();
         encoded = EncodeTextFile(text, format);
         if (!encoded.ok()) {
             if (format.encoding == TextEncoding::Utf8)

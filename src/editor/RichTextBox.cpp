@@ -57,6 +57,10 @@ void RichTextBox::SetPieceLoading(qsizetype threshold, qsizetype piece) {
 QString RichTextBox::Text() const {
     return edit_->Text();
 }
+
+QString RichTextBox::PlainText() const {
+    return edit_->PlainText();
+}
 void RichTextBox::SetText(QString text) {
     edit_->SetText(std::move(text));
 }

@@ -62,6 +62,9 @@ public:
     static void SetPieceLoading(qsizetype threshold, qsizetype piece);
 
     QString Text() const;
+    // The whole text with '\n' for every line break: one copy of the document changed where
+    // it lies, the cheapest way to all of the text.
+    QString PlainText() const;
     // Given with std::move, the text is let go of as soon as the box holds it.
     void SetText(QString text);
     // The whole text from pieces (whole lines, but a very long line may be cut anywhere)

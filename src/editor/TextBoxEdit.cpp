@@ -377,6 +377,10 @@ QString TextBoxEdit::Text() const {
     return WithLineBreaks(d->rawText(0, TextLength()), NewLine);
 }
 
+QString TextBoxEdit::PlainText() const {
+    return WithLineBreaks(d->rawText(0, TextLength()), QStringLiteral("\n"));
+}
+
 void TextBoxEdit::SetText(QString text) {
     StyledText styled;
     styled.text = ToBoxText(std::move(text));

@@ -30,6 +30,7 @@ public:
     static void SetPieceLoading(qsizetype threshold, qsizetype piece);
 
     QString Text() const;
+    QString PlainText() const;
     // Given with std::move, the text is let go of as soon as the box holds it.
     void SetText(QString text);
     // The whole text from pieces (whole lines, but a very long line may be cut anywhere)
