@@ -6,6 +6,7 @@
 // needed.
 #include "app/MainFrame.h"
 #include "authoring/Lists.h"
+#include "authoring/ScriptWizard.h"
 #include "core/FramesHtml.h"
 #include "core/ImageHtml.h"
 #include "core/JavaScripts.h"
@@ -121,12 +122,11 @@ void BM_TargetWizardOkWithoutName(benchmark::State &state) {
     });
 }
 
-// The names are looked for in every line of the text, where the lines lie.
+// The names taken are looked for in the whole text, as the wizard does.
 void BM_ScrollingTextWizardOk(benchmark::State &state) {
     TimeInsertion(state, [](RichTextBox *box) {
         SelectMiddle(box);
-        ScriptNames names;
-        box->ForEachLine(0, box->TextLength(), [&](QStringView line, int) { names.scan(line); });
+        const ScriptNames names = ScriptNamesIn(*box);
         const QString script =
             BuildScrollingTextScript(names.scrollingText(QStringLiteral("Welcome to my page")),
                                      TagCase::Lower)

@@ -101,10 +101,8 @@ ScriptWizard::ScriptWizard(ScriptKind kind, QWidget *parent)
 }
 
 QString ScriptWizard::BuildScript() const {
-    // The names are looked for line by line where the lines lie, not in a copy of the text.
-    ScriptNames names;
-    if (RichTextBox *box = InsertionTarget())
-        box->ForEachLine(0, box->TextLength(), [&](QStringView line, int) { names.scan(line); });
+    RichTextBox *box = InsertionTarget();
+    const ScriptNames names = box ? ScriptNamesIn(*box) : ScriptNames();
     const TagCase tagCase = PreferredTagCase();
     if (kind_ == ScriptKind::Clock)
         return BuildClockScript(names.clock(), tagCase);
@@ -146,6 +144,12 @@ void RunScriptWizard(ScriptKind kind) {
 }
 
 } // namespace
+
+ScriptNames ScriptNamesIn(const RichTextBox &box) {
+    ScriptNames names;
+    box.ForEachLine(0, box.TextLength(), [&](QStringView line, int) { names.scan(line); });
+    return names;
+}
 
 void RunScrollingTextWizard() {
     RunScriptWizard(ScriptKind::ScrollingText);

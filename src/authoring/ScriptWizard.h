@@ -12,6 +12,7 @@
 namespace tarvane {
 
 class CommandRegistry;
+class RichTextBox;
 
 enum class ScriptKind { ScrollingText, Clock };
 
@@ -34,6 +35,10 @@ private:
     ScriptKind kind_;
     QString script_; // the script Ok built
 };
+
+// The script names the box's text takes already, looked for line by line where the lines
+// lie, not in a copy of the text (a whole copy of a large document costs more).
+ScriptNames ScriptNamesIn(const RichTextBox &box);
 
 void RunScrollingTextWizard();
 void RunClockWizard();
