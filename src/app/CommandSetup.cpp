@@ -3,6 +3,7 @@
 #include "app/ProjectPictures.h"
 #include "authoring/AuthoringCommands.h"
 #include "authoring/PreferencesLink.h"
+#include "authoring/SelectedTextTools.h"
 #include "browse/BrowseCommands.h"
 #include "browse/PreferencesDialog.h"
 #include "editor/CommandRegistry.h"
@@ -40,9 +41,11 @@ void RegisterAllCommands() {
     RegisterEditorCommands(r);
     RegisterAuthoringCommands(r);
     RegisterBrowseCommands(r);
-    RegisterWizardCommands(r);
-    RegisterExplorerCommands(r);
+    // The Tools menu: the project manager, the wizards, then the selected-text tools.
     RegisterProjectCommands(r);
+    RegisterWizardCommands(r);
+    PlaceSelectedTextTools(r);
+    RegisterExplorerCommands(r);
     ConfigureProjects();
     // The personal-data items and the page wizard's date button open the preferences.
     SetPreferencesOpener([](int tab) { OpenPreferences(static_cast<PreferencesPage>(tab)); });

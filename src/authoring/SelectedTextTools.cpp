@@ -61,6 +61,9 @@ void RegisterSelectedTextTools(CommandRegistry &r) {
     r.addSubmenuRule(QStringLiteral("mnuToolsSelected"), [](const CommandContext &c) {
         return c.window && c.window->txtHtml()->SelLength() != 0;
     });
+}
+
+void PlaceSelectedTextTools(CommandRegistry &r) {
     r.addMenuItems(QStringLiteral("mnuTools"), kToolsRows);
 }
 

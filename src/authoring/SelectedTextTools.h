@@ -13,5 +13,8 @@ void RunSelectedTextTool(RichTextBox *box, SelectedTextTool tool);
 // The tools' rows, placed in the "&Tools" menu; the submenu is enabled exactly when
 // something is selected.
 void RegisterSelectedTextTools(CommandRegistry &registry);
+// Puts the "&Selected Text" submenu in the Tools menu: last, after the project manager and
+// the wizards.
+void PlaceSelectedTextTools(CommandRegistry &registry);
 
 } // namespace tarvane

@@ -108,6 +108,20 @@ TEST_F(DocumentLifecycle, DocumentMenusReplaceTheFramesWhileOpen) {
     EXPECT_EQ(MenuTitles(frame), (QStringList{"&File", "&Help"}));
 }
 
+TEST_F(DocumentLifecycle, TheToolsMenuHoldsTheProjectManagerTheWizardsThenTheSelectedTextTools) {
+    StartFrame();
+    DocumentWindow *window = NewDocument();
+    QStringList ids;
+    for (QAction *action : window->menu("mnuTools")->actions())
+        if (!action->isSeparator())
+            ids << action->objectName();
+    ASSERT_FALSE(ids.isEmpty());
+    EXPECT_EQ(ids.front(), "mnuToolsProject");
+    EXPECT_EQ(ids.back(), "mnuToolsSelected");
+    EXPECT_EQ(ids[ids.size() - 2], "mnuToolsJava");
+    EXPECT_TRUE(ids.contains("mnuToolsDocument")) << ids.join(' ').toStdString();
+}
+
 TEST_F(DocumentLifecycle, OpeningAMenuKeepsItsPlainSubmenusEnabled) {
     StartFrame();
     DocumentWindow *window = NewDocument();
