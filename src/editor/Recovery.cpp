@@ -9,12 +9,14 @@
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
+#include "editor/StandIns.h"
 #include "platform/EventGuard.h"
 #include "platform/MessageService.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QThreadPool>
 #include <algorithm>
@@ -63,6 +65,27 @@ bool IsUntitledCaption(const QString &caption) {
 
 std::unique_ptr<RecoveryKeeper> g_keeper;
 
+// The text of positions [from, to) of a box's document, line breaks as '\n' and every
+// character given back as the text holds it (see Document::ForEachLine). Only the lines
+// of the range are read.
+void AppendDocumentText(const QTextDocument *text, qsizetype from, qsizetype to, QString &out) {
+    for (QTextBlock block = text->findBlock(int(from)); block.isValid() && block.position() < to;
+         block = block.next()) {
+        const QString line = block.text();
+        const qsizetype start = std::max<qsizetype>(from - block.position(), 0);
+        const qsizetype end = std::min<qsizetype>(to - block.position(), line.size());
+        if (end > start) {
+            const qsizetype at = out.size();
+            out += QStringView(line).sliced(start, end - start);
+            char16_t *chars = reinterpret_cast<char16_t *>(out.data()) + at;
+            for (qsizetype i = 0; i < end - start; ++i)
+                chars[i] = TextCharacterOf(chars[i]);
+        }
+        if (to - block.position() > line.size() && block.next().isValid())
+            out += QLatin1Char('\n');
+    }
+}
+
 } // namespace
 
 RecoveryKeeper::RecoveryKeeper(DocumentTable &table, const QString &folder,
@@ -83,8 +106,10 @@ RecoveryKeeper::RecoveryKeeper(DocumentTable &table, const QString &folder,
 }
 
 RecoveryKeeper::~RecoveryKeeper() {
-    for (auto &[window, kept] : kept_)
+    for (auto &[window, kept] : kept_) {
         stopTimers(kept);
+        stopCopy(kept);
+    }
     writer_->waitForDone();
 }
 
@@ -103,6 +128,7 @@ void RecoveryKeeper::followWindows() {
         if (!it->second.window || !open.contains(it->second.window)) {
             // Closed: after a save, or with "No" to the save question.
             stopTimers(it->second);
+            stopCopy(it->second);
             if (!it->second.file.isEmpty())
                 removeFile(it->second.file);
             it = kept_.erase(it);
@@ -116,6 +142,10 @@ void RecoveryKeeper::follow(DocumentWindow *window) {
     kept_[window].window = window;
     Document *document = window->document();
     const auto onChange = [this, window] { edited(window); };
+    connect(document->text(), &QTextDocument::contentsChange, this,
+            [this, window](int position, int removed, int added) {
+                changedAt(window, position, removed, added);
+            });
     connect(document->text(), &QTextDocument::contentsChanged, this, onChange);
     connect(document, &Document::captionChanged, this, onChange);
     connect(document, &Document::formatChanged, this, onChange);
@@ -125,6 +155,7 @@ void RecoveryKeeper::follow(DocumentWindow *window) {
         if (it == kept_.end())
             return;
         stopTimers(it->second);
+        stopCopy(it->second);
         if (!it->second.file.isEmpty())
             removeFile(it->second.file);
         kept_.erase(it);
@@ -133,6 +164,7 @@ void RecoveryKeeper::follow(DocumentWindow *window) {
         edited(window);
 }
 
+// Every key comes here: it only notes the change, and starts the timers that are not running.
 void RecoveryKeeper::edited(DocumentWindow *window) {
     const auto it = kept_.find(window);
     if (!on_ || it == kept_.end())
@@ -141,68 +173,129 @@ void RecoveryKeeper::edited(DocumentWindow *window) {
     if (!window->document()->isChanged()) {
         // Saved (or read anew): nothing of it needs keeping.
         stopTimers(kept);
+        stopCopy(kept);
         if (!kept.file.isEmpty())
             removeFile(kept.file);
         kept.file.clear();
         return;
     }
-    kept.lastEdit = Clock().Now();
+    kept.quietMs = 0;
     if (!Clock().IsTimerRunning(kept.pause))
-        kept.pause =
-            Clock().StartTimer(kRecoveryPauseMs, window, [this, window] { pauseEnded(window); });
+        kept.pause = Clock().StartTimer(kRecoveryTickMs, window, [this, window] { tick(window); });
     if (!Clock().IsTimerRunning(kept.longest))
-        kept.longest =
-            Clock().StartTimer(kRecoveryLongestMs, window, [this, window] { snapshot(window); });
+        kept.longest = Clock().StartTimer(kRecoveryLongestMs, window,
+                                          [this, window] { startSnapshot(window); });
 }
 
-void RecoveryKeeper::pauseEnded(DocumentWindow *window) {
+// A change while a copy is under way: a change in the part already copied is put into the
+// copy now; one after it is copied with the rest.
+void RecoveryKeeper::changedAt(DocumentWindow *window, int position, int removed, int added) {
+    const auto it = kept_.find(window);
+    if (it == kept_.end() || !it->second.copying || position >= it->second.front)
+        return;
+    Kept &kept = it->second;
+    const QTextDocument *text = window->document()->text();
+    const qsizetype length = text->characterCount() - 1;
+    if (position + qsizetype(removed) > kept.front || position + qsizetype(added) > length) {
+        kept.copy.truncate(position); // the copy goes on from the change
+        kept.front = position;
+        return;
+    }
+    QString changed;
+    AppendDocumentText(text, position, position + added, changed);
+    kept.copy.replace(position, removed, changed);
+    kept.front += added - removed;
+}
+
+void RecoveryKeeper::tick(DocumentWindow *window) {
     const auto it = kept_.find(window);
     if (it == kept_.end())
         return;
-    // One timer a pause, not one a key: a key typed since it started moves the pause on.
-    const qint64 since = it->second.lastEdit.msecsTo(Clock().Now());
-    if (since < kRecoveryPauseMs) {
-        it->second.pause = Clock().StartTimer(int(kRecoveryPauseMs - since), window,
-                                              [this, window] { pauseEnded(window); });
+    Kept &kept = it->second;
+    kept.quietMs += kRecoveryTickMs;
+    if (kept.quietMs < kRecoveryPauseMs) {
+        kept.pause = Clock().StartTimer(kRecoveryTickMs, window, [this, window] { tick(window); });
         return;
     }
-    snapshot(window);
+    startSnapshot(window);
 }
 
-void RecoveryKeeper::snapshotNow(DocumentWindow *window) {
-    snapshot(window);
+bool RecoveryKeeper::copying(const DocumentWindow *window) const {
+    const auto it = kept_.find(window);
+    return it != kept_.end() && it->second.copying;
 }
 
-void RecoveryKeeper::snapshot(DocumentWindow *window) {
+void RecoveryKeeper::startSnapshot(DocumentWindow *window) {
     const auto it = kept_.find(window);
     if (!on_ || it == kept_.end())
         return;
-    if (EditorBusy()) {
-        // The text may be going in piece by piece: take it once that work is over.
+    Kept &kept = it->second;
+    stopTimers(kept);
+    if (kept.copying || !window->document()->isChanged())
+        return;
+    kept.copying = true;
+    kept.copy.clear();
+    kept.copy.reserve(window->document()->text()->characterCount());
+    kept.front = 0;
+    kept.slice = Clock().StartTimer(0, window, [this, window] { copySlice(window, false); });
+}
+
+void RecoveryKeeper::snapshotNow(DocumentWindow *window) {
+    startSnapshot(window);
+    copySlice(window, true);
+}
+
+void RecoveryKeeper::copySlice(DocumentWindow *window, bool whole) {
+    const auto it = kept_.find(window);
+    if (!on_ || it == kept_.end() || !it->second.copying)
+        return;
+    Kept &kept = it->second;
+    Clock().StopTimer(kept.slice);
+    kept.slice = 0;
+    if (!window->document()->isChanged()) {
+        kept.copying = false;
+        kept.copy = QString();
+        return;
+    }
+    const QTextDocument *text = window->document()->text();
+    const qsizetype length = text->characterCount() - 1;
+    if (EditorBusy() && !whole) {
+        // The text may be going in piece by piece: go on once that work is over.
         RunWhenIdle([self = QPointer<RecoveryKeeper>(this), w = QPointer<DocumentWindow>(window)] {
             if (self && w)
-                self->snapshot(w);
+                self->copySlice(w, false);
         });
         return;
     }
-    Kept &kept = it->second;
-    stopTimers(kept);
-    const Document *document = window->document();
-    if (!document->isChanged())
+    do {
+        // Whole lines: up to the end of the line where the slice's size is reached.
+        const QTextBlock last = text->findBlock(int(std::min(kept.front + kRecoverySliceChars, length)));
+        const qsizetype to = last.isValid() ? std::min<qsizetype>(last.position() + last.length(), length)
+                                            : length;
+        AppendDocumentText(text, kept.front, std::max(to, kept.front), kept.copy);
+        kept.front = std::max(to, kept.front);
+    } while (whole && kept.front < length);
+    if (kept.front < length) {
+        kept.slice = Clock().StartTimer(0, window, [this, window] { copySlice(window, false); });
         return;
+    }
+    kept.copying = false;
+    if (kept.copy.size() != length) {
+        // The copy lost its way (it never should): take the text again, whole.
+        kept.copy.clear();
+        AppendDocumentText(text, 0, length, kept.copy);
+    }
+    write(window, kept);
+}
+
+void RecoveryKeeper::write(DocumentWindow *window, Kept &kept) {
+    const Document *document = window->document();
     RecoverySnapshot snapshot;
     snapshot.caption = document->caption();
     snapshot.format = document->format();
     snapshot.caret = window->txtHtml()->CaretPosition();
-    snapshot.text.reserve(document->text()->characterCount());
-    bool first = true;
-    document->ForEachLine([&snapshot, &first](QStringView line) {
-        if (!first)
-            snapshot.text += QLatin1Char('\n');
-        first = false;
-        snapshot.text += line;
-        return true;
-    });
+    snapshot.text = std::move(kept.copy);
+    kept.copy = QString();
     if (kept.file.isEmpty())
         kept.file = QDir(folder_).filePath(RecoveryFileName(instance_, ++lastNumber_));
     writer_->start([this, path = kept.file, snapshot = std::move(snapshot), failed = failed_] {
@@ -227,6 +320,13 @@ void RecoveryKeeper::stopTimers(Kept &kept) {
     kept.pause = kept.longest = 0;
 }
 
+void RecoveryKeeper::stopCopy(Kept &kept) {
+    Clock().StopTimer(kept.slice);
+    kept.slice = 0;
+    kept.copying = false;
+    kept.copy = QString();
+}
+
 void RecoveryKeeper::removeFile(const QString &file) {
     writer_->start([file] { QFile::remove(file); });
 }
@@ -243,8 +343,10 @@ void RecoveryKeeper::reportFailure() {
 
 void RecoveryKeeper::turnOff() {
     on_ = false;
-    for (auto &[window, kept] : kept_)
+    for (auto &[window, kept] : kept_) {
         stopTimers(kept);
+        stopCopy(kept);
+    }
     if (saidOff_)
         return;
     saidOff_ = true;
@@ -259,8 +361,10 @@ void RecoveryKeeper::turnOff() {
 
 void RecoveryKeeper::finish() {
     on_ = false;
-    for (auto &[window, kept] : kept_)
+    for (auto &[window, kept] : kept_) {
         stopTimers(kept);
+        stopCopy(kept);
+    }
     kept_.clear();
     writer_->waitForDone();
     const QDir dir(folder_);

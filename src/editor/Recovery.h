@@ -3,13 +3,17 @@
 // files and their rules).
 //
 // While a document window's text has changes not yet saved, the keeper writes it to a
-// recovery file of this editor's instance: 2 s after typing pauses, and at the latest 30 s
-// after the first change not yet written while typing goes on (timers of the clock
-// service). The text is copied line by line on the interface thread (Document::ForEachLine)
-// and written by a thread of its own through the core's atomic writer, one file at a time
-// and in order, so a later removal never races an earlier write. Saving (the changed mark
-// cleared) or closing the window removes the file; a clean exit removes every file of the
-// instance and its lock.
+// recovery file of this editor's instance: about 2 s after typing pauses (a tick every
+// 0.5 s counts the quiet time, so a key costs no timer), and at the latest 30 s after the
+// first change not yet written while typing goes on (timers of the clock service).
+//
+// No key waits for a snapshot: the text is copied on the interface thread in slices of
+// whole lines (about 256 K characters, a few milliseconds each) from the event loop, and a
+// change typed meanwhile into the part already copied is put into the copy at once (only
+// that change is read). The copy is then written by a thread of its own through the core's
+// atomic writer, one file at a time and in order, so a later removal never races an
+// earlier write. Saving (the changed mark cleared) or closing the window removes the file;
+// a clean exit removes every file of the instance and its lock.
 //
 // The folder is made private (0700) and every file in it is 0600. When the folder cannot be
 // made or a file cannot be written (a full disk, a read-only state folder), the keeper says
@@ -39,6 +43,9 @@ class DocumentWindow;
 // goes on.
 constexpr int kRecoveryPauseMs = 2000;
 constexpr int kRecoveryLongestMs = 30000;
+constexpr int kRecoveryTickMs = 500;
+// The characters copied in one slice (whole lines: a longer line is one slice).
+constexpr qsizetype kRecoverySliceChars = 256 * 1024;
 
 class RecoveryKeeper : public QObject {
     Q_OBJECT
@@ -55,8 +62,13 @@ public:
 
     // The recovery file of a window's document ("" when it has none yet).
     QString fileOf(const DocumentWindow *window) const;
-    // Writes the window's snapshot now (for a recovered document just opened).
+    // Starts a snapshot of the window's text, as the timers do: the copy goes on in slices
+    // from the event loop (timers of the clock service).
+    void startSnapshot(DocumentWindow *window);
+    // Copies the window's text at once and hands it to the writer (for measuring).
     void snapshotNow(DocumentWindow *window);
+    // Whether a copy of the window's text is under way.
+    bool copying(const DocumentWindow *window) const;
     // The window's document was recovered from file, now this instance's: its snapshots
     // replace that file.
     void adopt(DocumentWindow *window, const QString &file);
@@ -74,18 +86,25 @@ private:
     struct Kept {
         QPointer<DocumentWindow> window;
         QString file;
-        TimerId pause = 0;
-        TimerId longest = 0;
-        QDateTime lastEdit;
+        TimerId pause = 0;   // the tick that counts the quiet time
+        TimerId longest = 0; // 30 s after the first change not yet written
+        TimerId slice = 0;   // the next slice of a copy under way
+        int quietMs = 0;     // since the last change
+        bool copying = false;
+        QString copy;         // the text copied so far: positions [0, front)
+        qsizetype front = 0;
     };
 
     void followWindows();
     void follow(DocumentWindow *window);
     void edited(DocumentWindow *window);
-    void pauseEnded(DocumentWindow *window);
-    void snapshot(DocumentWindow *window);
+    void changedAt(DocumentWindow *window, int position, int removed, int added);
+    void tick(DocumentWindow *window);
+    void copySlice(DocumentWindow *window, bool whole);
+    void write(DocumentWindow *window, Kept &kept);
     void forget(DocumentWindow *window, bool removeFile);
     void stopTimers(Kept &kept);
+    void stopCopy(Kept &kept);
     void removeFile(const QString &file);
     void turnOff();
     void reportFailure();

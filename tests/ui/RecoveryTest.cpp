@@ -133,6 +133,60 @@ TEST_F(Recovery, WrittenAfterAPauseAndAtLatestEveryThirtySecondsOfTyping) {
     EXPECT_TRUE(messages.calls.isEmpty());
 }
 
+// The copy of a long text goes in slices; whatever is typed between two slices, before,
+// across or after the part already copied, the file holds the text exactly as it is.
+TEST_F(Recovery, ChangesTypedWhileTheCopyGoesOnAreInTheSnapshot) {
+    StartFrame();
+    RecoveryKeeper &keep = Keep();
+    QString page;
+    for (int i = 0; page.size() < 3 * kRecoverySliceChars; ++i)
+        page += QStringLiteral("<p>Zeile %1 äöü \u2028 €</p>\n").arg(i);
+    const struct {
+        const char *name;
+        double where;  // where the change starts, as a share of the text
+        int removed;   // characters replaced
+        QString added;
+    } changes[] = {
+        {"typed at the start", 0.0, 0, QStringLiteral("x")},
+        {"a line break typed in the copied part", 0.1, 0, QStringLiteral("\n")},
+        {"lines removed in the copied part", 0.2, 300, QString()},
+        {"a change across the copy's front", 0.3, 100000, QStringLiteral("<b>\nneu\n</b>")},
+        {"typed after the front", 0.9, 5, QStringLiteral("ende")},
+        {"pasted lines at the very end", 1.0, 0, QStringLiteral("\na\nb\n")},
+    };
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.name);
+        DocumentWindow *window = NewDocument();
+        window->txtHtml()->SetText(page);
+        window->document()->setChanged(true);
+        keep.startSnapshot(window);
+        ASSERT_TRUE(clock.FireNext()); // the first slice only
+        ASSERT_TRUE(keep.copying(window));
+        RichTextBox *box = window->txtHtml();
+        const int at = int(change.where * box->TextLength());
+        box->SetSelection(at, std::min(change.removed, box->TextLength() - at));
+        box->SetSelText(change.added);
+        for (int slices = 0; keep.copying(window) && slices < 10; ++slices)
+            ASSERT_TRUE(clock.FireNext());
+        EXPECT_FALSE(keep.copying(window));
+        keep.waitForWrites();
+        QString now;
+        window->document()->ForEachLine([&now](QStringView line) {
+            now += line;
+            now += QLatin1Char('\n');
+            return true;
+        });
+        now.chop(1);
+        const RecoveryFileContent kept = Read(keep.fileOf(window));
+        ASSERT_EQ(kept.state, RecoveryFileState::Good);
+        EXPECT_EQ(kept.snapshot.text.size(), now.size());
+        EXPECT_TRUE(kept.snapshot.text == now);
+        window->document()->setChanged(false);
+        window->closeConfirmed();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(Recovery, SavingClosingWithNoAndACleanExitRemoveTheFiles) {
     StartFrame();
     RecoveryKeeper &keep = Keep();
