@@ -72,10 +72,15 @@ std::unique_ptr<RecoveryKeeper> Keeper() {
 void BM_KeystrokeInMiddle(benchmark::State &state) {
     DocumentWindow *window = PageWindow();
     std::unique_ptr<RecoveryKeeper> keeper = state.range(0) != 0 ? Keeper() : nullptr;
+    qint64 longestNs = 0;
+    QElapsedTimer key;
     for (auto _ : state) {
+        key.start();
         TypeKey(window->txtHtml(), Qt::Key_X, QStringLiteral("x"));
         QCoreApplication::processEvents();
+        longestNs = std::max(longestNs, key.nsecsElapsed());
     }
+    state.counters["longest_key_ms"] = longestNs / 1e6;
     if (keeper) {
         keeper->waitForWrites();
         keeper->finish();

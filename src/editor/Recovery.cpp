@@ -237,7 +237,8 @@ void RecoveryKeeper::startSnapshot(DocumentWindow *window) {
     kept.copy.clear();
     kept.copy.reserve(window->document()->text()->characterCount());
     kept.front = 0;
-    kept.slice = Clock().StartTimer(0, window, [this, window] { copySlice(window, false); });
+    kept.slice = Clock().StartTimer(kRecoverySliceGapMs, window,
+                                      [this, window] { copySlice(window, false); });
 }
 
 void RecoveryKeeper::snapshotNow(DocumentWindow *window) {
@@ -276,7 +277,8 @@ void RecoveryKeeper::copySlice(DocumentWindow *window, bool whole) {
         kept.front = std::max(to, kept.front);
     } while (whole && kept.front < length);
     if (kept.front < length) {
-        kept.slice = Clock().StartTimer(0, window, [this, window] { copySlice(window, false); });
+        kept.slice = Clock().StartTimer(kRecoverySliceGapMs, window,
+                                      [this, window] { copySlice(window, false); });
         return;
     }
     kept.copying = false;

@@ -8,7 +8,8 @@
 // first change not yet written while typing goes on (timers of the clock service).
 //
 // No key waits for a snapshot: the text is copied on the interface thread in slices of
-// whole lines (about 256 K characters, a few milliseconds each) from the event loop, and a
+// whole lines (about 256 K characters, a few milliseconds each) from the event loop, 1 ms
+// apart, and a
 // change typed meanwhile into the part already copied is put into the copy at once (only
 // that change is read). The copy is then written by a thread of its own through the core's
 // atomic writer, one file at a time and in order, so a later removal never races an
@@ -46,6 +47,9 @@ constexpr int kRecoveryLongestMs = 30000;
 constexpr int kRecoveryTickMs = 500;
 // The characters copied in one slice (whole lines: a longer line is one slice).
 constexpr qsizetype kRecoverySliceChars = 256 * 1024;
+// The time between two slices: a timer of 0 ms would run every slice in one go from
+// QCoreApplication::processEvents(); 1 ms lets the keys in between.
+constexpr int kRecoverySliceGapMs = 1;
 
 class RecoveryKeeper : public QObject {
     Q_OBJECT

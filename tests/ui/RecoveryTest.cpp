@@ -53,6 +53,14 @@ protected:
         keeper.reset();
     }
     // A key press and release for each character, as a keyboard gives letters beyond ASCII.
+    // Moves the clock on, then lets a snapshot started meanwhile copy its last slices.
+    void Advance(qint64 ms) {
+        clock.Advance(ms);
+        for (DocumentWindow *window : Documents().openWindows()) {
+            while (keeper && keeper->copying(window))
+                clock.FireNext();
+        }
+    }
     static void Type(DocumentWindow *window, const QString &text) {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, window->txtHtml()->focusProxy(), Qt::Key_unknown,
@@ -99,10 +107,10 @@ TEST_F(Recovery, WrittenAfterAPauseAndAtLatestEveryThirtySecondsOfTyping) {
 
     DocumentWindow *window = NewDocument();
     Type(window, QStringLiteral("<p>Grüße"));
-    clock.Advance(kRecoveryPauseMs - 1);
+    Advance(kRecoveryPauseMs - 1);
     keep.waitForWrites();
     EXPECT_TRUE(keep.fileOf(window).isEmpty()) << "no snapshot before the pause is over";
-    clock.Advance(1);
+    Advance(1);
     keep.waitForWrites();
     const QString file = keep.fileOf(window);
     ASSERT_FALSE(file.isEmpty());
@@ -122,12 +130,12 @@ TEST_F(Recovery, WrittenAfterAPauseAndAtLatestEveryThirtySecondsOfTyping) {
     int keys = 0;
     for (int ms = 0; ms < kRecoveryLongestMs - 1000; ms += 1000, ++keys) {
         Type(window, QStringLiteral("a"));
-        clock.Advance(1000);
+        Advance(1000);
     }
     keep.waitForWrites();
     EXPECT_EQ(Read(file).snapshot.text, "<p>Grüße");
     Type(window, QStringLiteral("b"));
-    clock.Advance(1000);
+    Advance(1000);
     keep.waitForWrites();
     EXPECT_EQ(Read(file).snapshot.text, "<p>Grüße" + QString(keys, QLatin1Char('a')) + "b");
     EXPECT_TRUE(messages.calls.isEmpty());
@@ -195,7 +203,7 @@ TEST_F(Recovery, SavingClosingWithNoAndACleanExitRemoveTheFiles) {
     DocumentWindow *window = LoadDocument(path);
     ASSERT_TRUE(window);
     Type(window, QStringLiteral("x"));
-    clock.Advance(kRecoveryPauseMs);
+    Advance(kRecoveryPauseMs);
     keep.waitForWrites();
     const QString file = keep.fileOf(window);
     ASSERT_TRUE(QFile::exists(file));
@@ -206,22 +214,22 @@ TEST_F(Recovery, SavingClosingWithNoAndACleanExitRemoveTheFiles) {
     ASSERT_TRUE(SaveDocument(window));
     keep.waitForWrites();
     EXPECT_FALSE(QFile::exists(file)) << "saved: nothing to keep";
-    clock.Advance(kRecoveryLongestMs);
+    Advance(kRecoveryLongestMs);
     keep.waitForWrites();
     EXPECT_EQ(Files(), QStringList{LockFileName(Self())});
 
     // Saved after the last snapshot and before the next: nothing is left either.
     Type(window, QStringLiteral("y"));
-    clock.Advance(kRecoveryPauseMs);
+    Advance(kRecoveryPauseMs);
     Type(window, QStringLiteral("z"));
     ASSERT_TRUE(SaveDocument(window));
-    clock.Advance(kRecoveryLongestMs);
+    Advance(kRecoveryLongestMs);
     keep.waitForWrites();
     EXPECT_EQ(Files(), QStringList{LockFileName(Self())});
 
     // Closed with "No" to the save question.
     Type(window, QStringLiteral("w"));
-    clock.Advance(kRecoveryPauseMs);
+    Advance(kRecoveryPauseMs);
     keep.waitForWrites();
     EXPECT_EQ(Files().size(), 2);
     messages.PushAnswer(MsgAnswer::No);
@@ -235,7 +243,7 @@ TEST_F(Recovery, SavingClosingWithNoAndACleanExitRemoveTheFiles) {
     DocumentWindow *second = NewDocument();
     Type(first, QStringLiteral("one"));
     Type(second, QStringLiteral("two"));
-    clock.Advance(kRecoveryPauseMs);
+    Advance(kRecoveryPauseMs);
     keep.waitForWrites();
     ASSERT_NE(keep.fileOf(first), keep.fileOf(second));
     EXPECT_EQ(Read(keep.fileOf(first)).snapshot.text, "one");
@@ -344,7 +352,7 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenTurnsRecoveryOffOnce) {
     EXPECT_TRUE(messages.calls[0].text.contains("Recovery of unsaved text is off"));
     DocumentWindow *window = NewDocument();
     Type(window, QStringLiteral("abc"));
-    clock.Advance(kRecoveryLongestMs);
+    Advance(kRecoveryLongestMs);
     keep.waitForWrites();
     EXPECT_EQ(window->txtHtml()->Text(), "abc");
     EXPECT_EQ(messages.calls.size(), 1);
@@ -359,11 +367,11 @@ TEST_F(Recovery, AWriteThatFailsTurnsRecoveryOffOnce) {
     DocumentWindow *first = NewDocument();
     DocumentWindow *second = NewDocument();
     Type(first, QStringLiteral("abc"));
-    clock.Advance(kRecoveryPauseMs);
+    Advance(kRecoveryPauseMs);
     keep.waitForWrites();
     EXPECT_FALSE(keep.isOn());
     Type(second, QStringLiteral("def"));
-    clock.Advance(kRecoveryLongestMs);
+    Advance(kRecoveryLongestMs);
     keep.waitForWrites();
     QApplication::processEvents();
     EXPECT_EQ(messages.NoticeTexts().size(), 1);

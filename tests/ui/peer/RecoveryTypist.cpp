@@ -53,7 +53,7 @@ int main(int argc, char **argv) {
         else
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    clock.Advance(kRecoveryPauseMs);
+    clock.Advance(kRecoveryPauseMs + kRecoverySliceGapMs);
     keeper->waitForWrites();
     std::fputs("kept\n", stdout);
     std::fflush(stdout);
