@@ -74,6 +74,7 @@ void BM_KeystrokeInMiddle(benchmark::State &state) {
     std::unique_ptr<RecoveryKeeper> keeper = state.range(0) != 0 ? Keeper() : nullptr;
     qint64 longestNs = 0;
     QElapsedTimer key;
+    const int caret = window->txtHtml()->SelStart();
     for (auto _ : state) {
         key.start();
         TypeKey(window->txtHtml(), Qt::Key_X, QStringLiteral("x"));
@@ -81,6 +82,9 @@ void BM_KeystrokeInMiddle(benchmark::State &state) {
         longestNs = std::max(longestNs, key.nsecsElapsed());
     }
     state.counters["longest_key_ms"] = longestNs / 1e6;
+    // The next run types into a line of the same length: a longer line colours slower.
+    window->txtHtml()->SetSelection(caret, window->txtHtml()->SelStart() - caret);
+    window->txtHtml()->SetSelText(QString());
     if (keeper) {
         keeper->waitForWrites();
         keeper->finish();

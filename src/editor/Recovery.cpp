@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace tarvane {
@@ -57,6 +59,16 @@ bool WritePrivateFile(const QString &path, const QByteArray &bytes) {
     if (made)
         QFile::remove(path); // an empty file would read as a damaged one
     return false;
+}
+
+// The writer thread gives way to the interface thread on a busy machine: encoding and
+// hashing a large text takes it a tenth of a second of processor time.
+void YieldToTheInterface() {
+    static thread_local bool done = false;
+    if (!done) {
+        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+        done = true;
+    }
 }
 
 bool IsUntitledCaption(const QString &caption) {
@@ -301,6 +313,7 @@ void RecoveryKeeper::write(DocumentWindow *window, Kept &kept) {
     if (kept.file.isEmpty())
         kept.file = QDir(folder_).filePath(RecoveryFileName(instance_, ++lastNumber_));
     writer_->start([this, path = kept.file, snapshot = std::move(snapshot), failed = failed_] {
+        YieldToTheInterface();
         if (failed->load())
             return;
         if (!WritePrivateFile(path, RecoveryFileBytes(snapshot))) {
