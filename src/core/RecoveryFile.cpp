@@ -235,6 +235,9 @@ std::optional<quint64> ProcessStartTime(qint64 pid) {
     const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
     if (fields.size() < 20)
         return std::nullopt;
+    // A process killed and not yet reaped by its parent (a zombie) runs no more.
+    if (fields[0] == "Z" || fields[0] == "X" || fields[0] == "x")
+        return std::nullopt;
     bool ok = false;
     const quint64 start = fields[19].toULongLong(&ok);
     return ok ? std::optional<quint64>(start) : std::nullopt;

@@ -86,7 +86,8 @@ using ProcessStartTimeLookup = std::function<std::optional<quint64>(qint64 pid)>
 bool InstanceGone(const RecoveryInstance &owner, const RecoveryInstance &self,
                   const ProcessStartTimeLookup &startTimeOf);
 
-// The system's answer for ProcessStartTimeLookup (from /proc).
+// The system's answer for ProcessStartTimeLookup (from /proc); a process that has ended
+// and waits for its parent to reap it (a zombie) runs no more.
 std::optional<quint64> ProcessStartTime(qint64 pid);
 // This process.
 RecoveryInstance CurrentInstance();

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tarvane {
@@ -145,6 +147,26 @@ TEST(RecoveryFile, ThisProcessIsFoundRunning) {
     EXPECT_FALSE(InstanceGone(me, RecoveryInstance{1, 1}, ProcessStartTime));
     EXPECT_TRUE(InstanceGone(RecoveryInstance{me.pid, me.startTime + 1}, RecoveryInstance{1, 1},
                              ProcessStartTime));
+}
+
+// An editor killed whose parent has not reaped it yet is a zombie: it runs no more.
+TEST(RecoveryFile, AKilledProcessNotYetReapedIsGone) {
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    const std::optional<quint64> started = ProcessStartTime(child);
+    EXPECT_TRUE(started.has_value());
+    ::kill(child, SIGKILL);
+    siginfo_t info{};
+    // Waits for the child's end without reaping it.
+    ASSERT_EQ(waitid(P_PID, id_t(child), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_EQ(ProcessStartTime(child), std::nullopt);
+    EXPECT_TRUE(InstanceGone(RecoveryInstance{child, started.value_or(0)}, CurrentInstance(),
+                             ProcessStartTime));
+    waitpid(child, nullptr, 0);
 }
 
 TEST(RecoveryFile, TheFolderFollowsXdgStateHome) {
