@@ -247,7 +247,9 @@ void RecoveryKeeper::startSnapshot(DocumentWindow *window) {
         return;
     kept.copying = true;
     kept.copy.clear();
-    kept.copy.reserve(window->document()->text()->characterCount());
+    // With room for what is typed while the copy goes on: growing the copy past its room
+    // would move the whole text at once (about 100 ms for 10 MB).
+    kept.copy.reserve(window->document()->text()->characterCount() + kRecoverySliceChars);
     kept.front = 0;
     kept.slice = Clock().StartTimer(kRecoverySliceGapMs, window,
                                       [this, window] { copySlice(window, false); });
