@@ -9,6 +9,7 @@
 #include "core/FilePaths.h"
 #include "editor/ColoringState.h"
 #include "editor/DocumentOpen.h"
+#include "editor/Recovery.h"
 #include "editor/Documents.h"
 
 #include <QApplication>
@@ -63,7 +64,10 @@ int Main(int argc, char **argv) {
     frame.showWithPlacement();
     if (files.isEmpty() || OpenCommandLineFiles(files) == 0)
         ShowFirstWindow();
-    return QApplication::exec();
+    StartRecovery(); // offers back the unsaved text of an editor that stopped
+    const int code = QApplication::exec();
+    EndRecovery(); // a clean exit leaves no recovery file
+    return code;
 }
 
 } // namespace tarvane

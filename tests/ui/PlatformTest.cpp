@@ -753,6 +753,7 @@ TEST(QtCommonDialogTest, TheFontDialogOffersOnlyWhatTheScreenFontKeeps) {
 
 const char *const kHelpKeywords[] = {
     "Selection Window",
+    "Recovering Unsaved Text",
     "Find Change Dialog Box",
     "List Wizard",
     "Color Code Dialog Box",
