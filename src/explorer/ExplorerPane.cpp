@@ -341,6 +341,11 @@ void ExplorerPane::listFolder() {
 void ExplorerPane::onFilesLoaded(const QString &path) {
     if (QDir::cleanPath(path) != directory_)
         return;
+    // The model may not have known the folder yet when the list was pointed at it: the
+    // list would show the model's top ("/") instead of the folder's files.
+    if (const QModelIndex root = fileModel_->index(directory_);
+        root.isValid() && filFiles_->rootIndex() != root)
+        filFiles_->setRootIndex(root);
     if (!pendingSelection_.isEmpty()) {
         selectFile(pendingSelection_);
         pendingSelection_.clear();
