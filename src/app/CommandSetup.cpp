@@ -19,8 +19,6 @@ namespace {
 // with their pictures and tips, disabled. A feature's own registration replaces its row.
 void RegisterPendingCommands(CommandRegistry &r) {
     const CommandRow rows[] = {
-        {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
-         "Prints the current document"},
         {"mnuHelpTips", "Tarvane &Tips...", "F2"},
         {"mnuHelpAbout", "&About..."},
     };
