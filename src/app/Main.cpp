@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ProgramFolders.h"
+#include "app/StartupWindows.h"
 #include "app/ToolbarPictures.h"
 #include "core/AppInfo.h"
 #include "core/CommandLine.h"
@@ -19,11 +20,6 @@
 #endif
 
 namespace tarvane {
-
-// The first window the user works in after start-up.
-static void ShowFirstWindow() {
-    NewDocument();
-}
 
 // Blocks of a megabyte or more (a file's bytes, the pieces of its text, a colour buffer)
 // come from the system and go back to it when freed. Left to itself the C library raises
@@ -61,8 +57,9 @@ int Main(int argc, char **argv) {
     MainFrame frame;
     QObject::connect(&frame, &MainFrame::closed, &app, &QApplication::quit);
     frame.showWithPlacement();
-    if (files.isEmpty() || OpenCommandLineFiles(files) == 0)
-        ShowFirstWindow();
+    // The splash and the first window; files named on the command line take the first
+    // window's place.
+    GreetUser(files.isEmpty() || OpenCommandLineFiles(files) == 0);
     return QApplication::exec();
 }
 
