@@ -7,9 +7,11 @@
 #include "editor/EditorFrame.h"
 #include "platform/CommonHelpers.h"
 #include "platform/ModalDialogRunner.h"
+#include "platform/QtMessageService.h"
 #include "platform/Twips.h"
 #include "project/ProjectManager.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -68,6 +70,24 @@ SelectionScreen::SelectionScreen(QWidget *parent) : QDialog(parent, kDialogFlags
     for (const auto &p : pictures) {
         QLabel *label = form_.get<QLabel>(QString::fromLatin1(p.name));
         label->setPixmap(picture::RenderPicture(p.draw, label->height()));
+    }
+    // Wide enough for its title to show whole in the title bar (window managers often draw
+    // it bold): the frame grows and the Ok and Cancel buttons keep to the right edge.
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int boldExtra = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) -
+                          QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                              .horizontalAdvance(windowTitle());
+    const int extra = std::max(
+        0, QtMessageService::TitleWidth(windowTitle(), this) + std::max(boldExtra, 0) - width());
+    if (extra > 0) {
+        QWidget *frame = form_.get<QWidget>(QStringLiteral("fraChoice"));
+        frame->resize(frame->width() + extra, frame->height());
+        for (const char *name : {"cmdOk", "cmdCancel"}) {
+            QPushButton *b = button(QString::fromLatin1(name));
+            b->move(b->x() + extra, b->y());
+        }
+        setFixedSize(width() + extra, height());
     }
     option(Choice::NewDocument)->setChecked(true);
     button(QStringLiteral("cmdOk"))->setDefault(true);

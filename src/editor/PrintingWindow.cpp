@@ -14,12 +14,12 @@ namespace {
 
 const FormTable kPrintingForm = {
     {FormKind::Label, "lblNowPrinting", "Now Printing", InTwips(105, 105, 4200, 285)},
-    {FormKind::Label, "lblDocumentCaption", "Document:", InTwips(105, 495, 945, 255)},
-    {FormKind::Label, "lblDocument", {}, InTwips(1050, 495, 3255, 255)},
-    {FormKind::Label, "lblCopyCaption", "Copy:", InTwips(105, 810, 945, 255)},
-    {FormKind::Label, "lblCopy", {}, InTwips(1050, 810, 3255, 255)},
-    {FormKind::Label, "lblPageCaption", "Page:", InTwips(105, 1125, 945, 255)},
-    {FormKind::Label, "lblPage", {}, InTwips(1050, 1125, 3255, 255)},
+    {FormKind::Label, "lblDocumentCaption", "Document:", InTwips(105, 495, 1155, 255)},
+    {FormKind::Label, "lblDocument", {}, InTwips(1365, 495, 2940, 255)},
+    {FormKind::Label, "lblCopyCaption", "Copy:", InTwips(105, 810, 1155, 255)},
+    {FormKind::Label, "lblCopy", {}, InTwips(1365, 810, 2940, 255)},
+    {FormKind::Label, "lblPageCaption", "Page:", InTwips(105, 1125, 1155, 255)},
+    {FormKind::Label, "lblPage", {}, InTwips(1365, 1125, 2940, 255)},
 };
 
 } // namespace
