@@ -237,6 +237,16 @@ TEST_F(Startup, TheAboutBoxShowsItsVersionAndOkAndIgnoresClicksOnTheLogo) {
     EXPECT_TRUE(SplashTimers().isEmpty());
 }
 
+TEST_F(Startup, AClickOnAStatusBarPanelShowsTheAboutBox) {
+    for (int panel : {0, 4}) {
+        modal.PushReject({});
+        QTest::mouseClick(frame->statusPanel(panel), Qt::LeftButton);
+    }
+    ASSERT_EQ(modal.runs.size(), 2);
+    EXPECT_EQ(modal.runs[0].title, "About");
+    EXPECT_EQ(modal.runs[1].title, "About");
+}
+
 TEST_F(Startup, TheTipsAreWrittenAsTheEditorAlwaysHad) {
     EXPECT_EQ(TipText(1), "Visit the Tarvane Web Editor Homepage for recent updates and "
                           "information!\r\n" + kHomePageAddress);
