@@ -7,11 +7,13 @@
 #include "app/SelectionScreen.h"
 #include "app/StartupWindows.h"
 #include "app/TipsWindow.h"
+#include "core/ProjectFile.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 #include "platform/ScriptedClock.h"
+#include "project/ProjectManager.h"
 #include "platform/ScriptedModalDialogs.h"
 
 #include <QAction>
@@ -196,6 +198,26 @@ TEST_F(Startup, OpeningADocumentOrAProjectThatIsCancelledLeavesTheEmptyFrame) {
     ASSERT_EQ(dialogs.fileRequests.size(), 2);
     EXPECT_EQ(dialogs.fileRequests[1].request.title, "Open Project");
     EXPECT_EQ(modal.runs.size(), 2); // no project manager was shown
+    EXPECT_FALSE(AnyDocumentOpen());
+    EXPECT_EQ(EnabledEditButtons(*frame), (QStringList{"New", "Open"}));
+}
+
+TEST_F(Startup, AnExistingProjectOpensInTheProjectManager) {
+    const QString path = TempPath("site.tpj");
+    ASSERT_TRUE(WriteProjectFile(path, ProjectData{"My site", "notes", {}}));
+    SetStart(false, true);
+    AnswerSelection(SelectionScreen::Choice::OpenProject);
+    dialogs.openResults.enqueue(path);
+    QString shownName;
+    modal.PushReject([&](QDialog &dialog) {
+        auto *manager = qobject_cast<ProjectManagerDialog *>(&dialog);
+        ASSERT_NE(manager, nullptr);
+        shownName = manager->project().name;
+    });
+    GreetUser();
+    EXPECT_EQ(RunClasses(),
+              (QStringList{"tarvane::SelectionScreen", "tarvane::ProjectManagerDialog"}));
+    EXPECT_EQ(shownName, "My site");
     EXPECT_FALSE(AnyDocumentOpen());
     EXPECT_EQ(EnabledEditButtons(*frame), (QStringList{"New", "Open"}));
 }
