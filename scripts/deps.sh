@@ -2,7 +2,8 @@
 # Installs the Debian packages the editor needs to build, run and test, when missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-          libbenchmark-dev qt6-qpa-plugins dbus-daemon adwaita-icon-theme fonts-dejavu-core)
+          libbenchmark-dev qt6-qpa-plugins dbus-daemon adwaita-icon-theme fonts-dejavu-core
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

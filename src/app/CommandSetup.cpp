@@ -1,6 +1,7 @@
 #include "app/CommandSetup.h"
 
 #include "app/ProjectPictures.h"
+#include "app/StartupWindows.h"
 #include "authoring/AuthoringCommands.h"
 #include "authoring/PreferencesLink.h"
 #include "authoring/SelectedTextTools.h"
@@ -14,30 +15,13 @@
 
 namespace tarvane {
 
-namespace {
-
-// Commands placed in the menus and on the toolbars whose features are not built yet: shown
-// with their pictures and tips, disabled. A feature's own registration replaces its row.
-void RegisterPendingCommands(CommandRegistry &r) {
-    const CommandRow rows[] = {
-        {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
-         "Prints the current document"},
-        {"mnuHelpTips", "Tarvane &Tips...", "F2"},
-        {"mnuHelpAbout", "&About..."},
-    };
-    for (const CommandRow &row : rows)
-        r.add(row, nullptr);
-}
-
-} // namespace
-
 void RegisterAllCommands() {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
     CommandRegistry &r = Commands();
-    RegisterPendingCommands(r);
+    RegisterHelpWindowCommands(r);
     RegisterEditorCommands(r);
     RegisterAuthoringCommands(r);
     RegisterBrowseCommands(r);

@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ProgramFolders.h"
+#include "app/StartupWindows.h"
 #include "app/ToolbarPictures.h"
 #include "core/AppInfo.h"
 #include "core/CommandLine.h"
@@ -9,8 +10,8 @@
 #include "core/FilePaths.h"
 #include "editor/ColoringState.h"
 #include "editor/DocumentOpen.h"
-#include "editor/Recovery.h"
 #include "editor/Documents.h"
+#include "editor/Recovery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,11 +21,6 @@
 #endif
 
 namespace tarvane {
-
-// The first window the user works in after start-up.
-static void ShowFirstWindow() {
-    NewDocument();
-}
 
 // Blocks of a megabyte or more (a file's bytes, the pieces of its text, a colour buffer)
 // come from the system and go back to it when freed. Left to itself the C library raises
@@ -62,9 +58,12 @@ int Main(int argc, char **argv) {
     MainFrame frame;
     QObject::connect(&frame, &MainFrame::closed, &app, &QApplication::quit);
     frame.showWithPlacement();
-    if (files.isEmpty() || OpenCommandLineFiles(files) == 0)
-        ShowFirstWindow();
+    const bool namedFiles = !files.isEmpty() && OpenCommandLineFiles(files) > 0;
     StartRecovery(); // offers back the unsaved text of an editor that stopped
+    // The splash and the first window; files named on the command line, or documents
+    // recovered, take the first window's place. The question comes before the splash,
+    // which stays on top.
+    GreetUser(!namedFiles && !AnyDocumentOpen());
     const int code = QApplication::exec();
     EndRecovery(); // a clean exit leaves no recovery file
     return code;

@@ -2,6 +2,7 @@
 
 #include "app/CommandSetup.h"
 #include "app/FrameMenuTable.h"
+#include "app/StartupWindows.h"
 #include "app/ToolbarPictures.h"
 #include "app/ToolbarTables.h"
 #include "authoring/QuickTags.h"
@@ -659,6 +660,13 @@ bool MainFrame::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         OpenWithDialog();
+        return true;
+    }
+    // A click on a panel of the status bar shows the About box.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        std::any_of(statusPanels_.begin(), statusPanels_.end(),
+                    [watched](QLabel *panel) { return panel == watched; })) {
+        ShowAboutBox();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/EditCommands.h"
+#include "editor/Printing.h"
 #include "editor/EditorFrame.h"
 #include "editor/RecentFiles.h"
 #include "editor/RichTextBox.h"
@@ -38,6 +39,10 @@ void RegisterFileCommands(CommandRegistry &r) {
          "Saves the current document with its current filename"},
         [](Context c) { SaveDocument(c.window); }, HasDocument);
     r.add({"mnuFileSaveAs", "Save &As..."}, [](Context c) { SaveDocumentAs(c.window); });
+    r.add(
+        {"mnuFilePrint", "&Print...", "Ctrl+P", "Print", "Print The Current Document",
+         "Prints the current document"},
+        [](Context c) { PrintDocument(c.window); }, HasDocument);
     r.add({"mnuFileClose", "&Close"}, [](Context c) {
         if (QMdiSubWindow *sub = c.window ? c.window->subWindow() : nullptr)
             sub->close();

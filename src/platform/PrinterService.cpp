@@ -21,8 +21,15 @@ QtPrinterService::~QtPrinterService() {
 }
 
 bool QtPrinterService::ChoosePrinter(QWidget *parent) {
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+    copiesInFile_ = 0;
+    nextCopyInFile_ = false;
     QPrintDialog dialog(printer_.get(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Printing to a PDF file stays offered: without a configured printer it is the only
+    // way to paper.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (ModalDialogs().Run(dialog) != QDialog::Accepted)
@@ -32,6 +39,11 @@ bool QtPrinterService::ChoosePrinter(QWidget *parent) {
 }
 
 bool QtPrinterService::BeginDocument(const QString &title) {
+    if (nextCopyInFile_ && painter_ && painter_->isActive()) {
+        // The next copy into the same file: its pages follow the last copy's.
+        nextCopyInFile_ = false;
+        return printer_->newPage();
+    }
     if (painter_ && painter_->isActive())
         return false;
     printer_->setDocName(title);
@@ -70,6 +82,14 @@ bool QtPrinterService::NewPage() {
 bool QtPrinterService::EndDocument() {
     if (!painter_)
         return false;
+    const bool toFile = !printer_->outputFileName().isEmpty();
+    if (toFile && ++copiesInFile_ < copies_) {
+        // One file takes every copy: a job of its own would write over the one before.
+        nextCopyInFile_ = true;
+        return printer_->printerState() != QPrinter::Error;
+    }
+    copiesInFile_ = 0;
+    nextCopyInFile_ = false;
     const bool ended = painter_->end();
     painter_.reset();
     printer_->setCopyCount(copies_);

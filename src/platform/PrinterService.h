@@ -51,7 +51,9 @@ public:
     virtual bool EndDocument() = 0;
 };
 
-// QPrinter and QPrintDialog (run through ModalDialogs()).
+// QPrinter and QPrintDialog (run through ModalDialogs()). The dialog offers printing to a
+// PDF file; a file takes every copy, one after the other (a job a copy would leave only the
+// last in the file).
 class QtPrinterService : public PrinterService {
 public:
     QtPrinterService();
@@ -72,6 +74,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     int copies_ = 1;
+    int copiesInFile_ = 0;       // copies finished in the output file of this printing
+    bool nextCopyInFile_ = false; // the next job goes on in the same file
 };
 
 PrinterService &Printer();

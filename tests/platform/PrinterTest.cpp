@@ -152,7 +152,7 @@ TEST(QtPrinterServiceTest, ThePrintDialogRunsThroughTheDialogRunner) {
     dialogs.PushReject([&](QDialog &dialog) {
         auto *print = qobject_cast<QPrintDialog *>(&dialog);
         ASSERT_NE(print, nullptr);
-        optionsAsAsked = !print->testOption(QAbstractPrintDialog::PrintToFile) &&
+        optionsAsAsked = print->testOption(QAbstractPrintDialog::PrintToFile) &&
                          !print->testOption(QAbstractPrintDialog::PrintSelection) &&
                          !print->testOption(QAbstractPrintDialog::PrintPageRange);
     });

@@ -80,12 +80,11 @@ TEST_F(DocumentLifecycle, ToolbarsFollowTheOpenWindows) {
 
     DocumentWindow *window = NewDocument();
     EXPECT_TRUE(AnyDocumentOpen());
-    // Every button of the strip whose command is built; the rest stay disabled.
+    // Every button of the strip.
     EXPECT_EQ(EnabledEditButtons(frame),
-              (QStringList{"Preview", "New", "Open", "Save", "Cut", "Copy", "Paste", "Undo",
-                           "Find", "Color", "PageWiz", "FrameWiz", "ListWiz", "ImageWiz",
+              (QStringList{"Preview", "New", "Open", "Save", "Print", "Cut", "Copy", "Paste",
+                           "Undo", "Find", "Color", "PageWiz", "FrameWiz", "ListWiz", "ImageWiz",
                            "RemoteWiz", "LocalWiz", "TargetWiz", "Help"}));
-    EXPECT_FALSE(frame.toolButton("Print")->isEnabled());
     EXPECT_TRUE(frame.toolButton("Head1")->isEnabled());
     EXPECT_TRUE(frame.toolButton("Definition")->isEnabled());
 
