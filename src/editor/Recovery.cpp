@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QThreadPool>
@@ -102,11 +103,11 @@ void AppendDocumentText(const QTextDocument *text, qsizetype from, qsizetype to,
 
 RecoveryKeeper::RecoveryKeeper(DocumentTable &table, const QString &folder,
                                const RecoveryInstance &instance)
-    : table_(table), folder_(folder), instance_(instance),
-      writer_(std::make_unique<QThreadPool>()),
+    : table_(table), folder_(folder), instance_(instance), writer_(std::make_unique<QThreadPool>()),
       failed_(std::make_shared<std::atomic<bool>>(false)) {
     writer_->setMaxThreadCount(1); // one file at a time, in the order asked
-    const bool folderMade = QDir().mkpath(folder_) && QFile::setPermissions(folder_, kPrivateFolder);
+    const bool folderMade =
+        QDir().mkpath(folder_) && QFile::setPermissions(folder_, kPrivateFolder);
     if (!folderMade || !WritePrivateFile(QDir(folder_).filePath(LockFileName(instance_)),
                                          LockFileBytes(instance_))) {
         turnOff();
@@ -252,7 +253,7 @@ void RecoveryKeeper::startSnapshot(DocumentWindow *window) {
     kept.copy.reserve(window->document()->text()->characterCount() + kRecoverySliceChars);
     kept.front = 0;
     kept.slice = Clock().StartTimer(kRecoverySliceGapMs, window,
-                                      [this, window] { copySlice(window, false); });
+                                    [this, window] { copySlice(window, false); });
 }
 
 void RecoveryKeeper::snapshotNow(DocumentWindow *window) {
@@ -284,15 +285,16 @@ void RecoveryKeeper::copySlice(DocumentWindow *window, bool whole) {
     }
     do {
         // Whole lines: up to the end of the line where the slice's size is reached.
-        const QTextBlock last = text->findBlock(int(std::min(kept.front + kRecoverySliceChars, length)));
-        const qsizetype to = last.isValid() ? std::min<qsizetype>(last.position() + last.length(), length)
-                                            : length;
+        const QTextBlock last =
+            text->findBlock(int(std::min(kept.front + kRecoverySliceChars, length)));
+        const qsizetype to =
+            last.isValid() ? std::min<qsizetype>(last.position() + last.length(), length) : length;
         AppendDocumentText(text, kept.front, std::max(to, kept.front), kept.copy);
         kept.front = std::max(to, kept.front);
     } while (whole && kept.front < length);
     if (kept.front < length) {
         kept.slice = Clock().StartTimer(kRecoverySliceGapMs, window,
-                                      [this, window] { copySlice(window, false); });
+                                        [this, window] { copySlice(window, false); });
         return;
     }
     kept.copying = false;
@@ -320,7 +322,8 @@ void RecoveryKeeper::write(DocumentWindow *window, Kept &kept) {
             return;
         if (!WritePrivateFile(path, RecoveryFileBytes(snapshot))) {
             failed->store(true);
-            QMetaObject::invokeMethod(this, [this] { reportFailure(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { reportFailure(); }, Qt::QueuedConnection);
         }
     });
 }
@@ -402,8 +405,7 @@ QString RecoveryKeeper::claim(const QString &leftPath) {
     return mine;
 }
 
-QList<LeftRecoveryFile> FindLeftRecoveryFiles(const QString &folder,
-                                              const RecoveryInstance &self) {
+QList<LeftRecoveryFile> FindLeftRecoveryFiles(const QString &folder, const RecoveryInstance &self) {
     QList<LeftRecoveryFile> found;
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files, QDir::Name);
@@ -444,6 +446,7 @@ void RemoveLeftLocks(const QString &folder, const RecoveryInstance &self) {
 
 DocumentWindow *OpenRecovered(RecoveryKeeper &keeper, const QString &claimed,
                               const RecoverySnapshot &snapshot) {
+    const bool first = !AnyDocumentOpen();
     const int slot = AllocateDocumentSlot();
     // An untitled document is named after its new window, as File New names it.
     const QString caption = IsUntitledCaption(snapshot.caption)
@@ -455,11 +458,16 @@ DocumentWindow *OpenRecovered(RecoveryKeeper &keeper, const QString &claimed,
     ApplyScreenFont(window->txtHtml());
     ActivateDocument(window);
     window->document()->setFormat(snapshot.format);
+    // The first window fills the frame, as a new or opened first document does; before the
+    // text goes in, so its lines are laid out once, at their width.
+    if (first)
+        window->subWindow()->showMaximized();
     const QPointer<DocumentWindow> alive(window);
     PutDocumentText(window, snapshot.text);
     if (!alive)
         return nullptr;
-    window->txtHtml()->SetSelStart(int(std::min<qsizetype>(snapshot.caret, window->txtHtml()->TextLength())));
+    window->txtHtml()->SetSelStart(
+        int(std::min<qsizetype>(snapshot.caret, window->txtHtml()->TextLength())));
     window->txtHtml()->ScrollToCaret();
     keeper.adopt(window, claimed);
     window->document()->setChanged(true);
@@ -489,8 +497,8 @@ int OfferRecoveredDocuments(RecoveryKeeper &keeper) {
     if (!good.isEmpty()) {
         QString list;
         for (const LeftRecoveryFile &file : good)
-            list += QStringLiteral("[") + file.content.snapshot.caption + QStringLiteral("]") +
-                    NewLine;
+            list +=
+                QStringLiteral("[") + file.content.snapshot.caption + QStringLiteral("]") + NewLine;
         const MsgAnswer answer = Messages().MsgBox(
             QStringLiteral("The editor did not close normally. It kept the unsaved text of "
                            "these documents:") +

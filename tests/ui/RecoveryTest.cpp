@@ -291,6 +291,9 @@ TEST_F(Recovery, LeftDocumentsAreOfferedAndOpenAsChangedWindows) {
     EXPECT_EQ(recovered->format(), page.format);
     EXPECT_EQ(windows[0]->txtHtml()->Text(), QString(page.text).replace("\n", "\r\n"));
     EXPECT_EQ(windows[0]->txtHtml()->CaretPosition(), 6);
+    // The first window filled the frame, as a first window always does; the active one
+    // after it fills it too.
+    EXPECT_TRUE(windows[1]->subWindow()->isMaximized());
     EXPECT_EQ(windows[1]->document()->caption(), "Untitled:2");
     EXPECT_EQ(windows[1]->txtHtml()->Text(), "draft");
     EXPECT_TRUE(windows[1]->document()->isChanged());
