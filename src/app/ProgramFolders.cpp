@@ -29,6 +29,10 @@ QString ProgramFile(const QString &relativePath) {
     const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + relativePath;
     if (QFileInfo::exists(beside))
         return beside;
+    const QString underPrefix = QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../share/tarvane-web-editor/") + relativePath;
+    if (QFileInfo::exists(underPrefix))
+        return QFileInfo(underPrefix).canonicalFilePath();
     return QStringLiteral(TARVANE_DATA_DIR) + QLatin1Char('/') + relativePath;
 }
 

@@ -87,6 +87,12 @@ QString HelpFilePath() {
         QCoreApplication::applicationDirPath() + QStringLiteral("/help/tarvhelp.html");
     if (QFileInfo::exists(besideProgram))
         return besideProgram;
+    // Installed under the prefix the program itself sits in (a package puts it under /usr
+    // whatever prefix the build was configured with).
+    const QString underPrefix = QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../share/tarvane-web-editor/help/tarvhelp.html");
+    if (QFileInfo::exists(underPrefix))
+        return QFileInfo(underPrefix).canonicalFilePath();
     const QString installed = QStringLiteral(TARVANE_DATA_DIR "/help/tarvhelp.html");
     if (QString(TARVANE_DATA_DIR).size() > 0 && QFileInfo::exists(installed))
         return installed;
