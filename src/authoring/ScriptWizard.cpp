@@ -82,10 +82,10 @@ ScriptWizard::ScriptWizard(ScriptKind kind, QWidget *parent)
     explanation->setFixedWidth(380);
     explanation->setMinimumHeight(explanation->heightForWidth(380));
 
-    const QString topic = scrolling ? QStringLiteral("Scrolling Text Box Wizard")
-                                    : QStringLiteral("Text Box Clock Wizard");
-    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
-            [topic] { ShowHelpTopic(topic); });
+    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this, [scrolling] {
+        ShowHelpTopic(scrolling ? QStringLiteral("Scrolling Text Box Wizard")
+                                : QStringLiteral("Text Box Clock Wizard"));
+    });
     connect(form_.get<QPushButton>("cmdPreview"), &QPushButton::clicked, this,
             [this] { GenerateScript(true); });
     connect(form_.get<QPushButton>("cmdOk"), &QPushButton::clicked, this,

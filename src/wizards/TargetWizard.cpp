@@ -46,10 +46,10 @@ TargetWizard::TargetWizard(AnchorKind kind, QWidget *parent)
     PrepareRememberedList(names_, LoadRememberedEntries(setting::LocalHyperlinkItem.section()));
     names_->setMinimumWidth(220);
 
-    const QString topic =
-        target ? QStringLiteral("Target Wizard") : QStringLiteral("Local Hyperlink Wizard");
-    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
-            [topic] { ShowHelpTopic(topic); });
+    connect(form_.get<QPushButton>("cmdHelp"), &QPushButton::clicked, this, [target] {
+        ShowHelpTopic(target ? QStringLiteral("Target Wizard")
+                             : QStringLiteral("Local Hyperlink Wizard"));
+    });
     auto *cmdOk = form_.get<QPushButton>("cmdOk");
     cmdOk->setDefault(true);
     cmdOk->setAutoDefault(true);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -26,6 +27,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -751,9 +754,11 @@ TEST(QtCommonDialogTest, TheFontDialogOffersOnlyWhatTheScreenFontKeeps) {
 
 // ---- help ----
 
+// The keywords the editor's windows ask the help for (their "&Help" buttons). The test
+// HelpKeywordsTest.TheTableHoldsEveryKeywordTheSourcesAskFor keeps it equal to the calls
+// of ShowHelpTopic in the sources.
 const char *const kHelpKeywords[] = {
     "Selection Window",
-    "Recovering Unsaved Text",
     "Find Change Dialog Box",
     "List Wizard",
     "Color Code Dialog Box",
@@ -771,6 +776,81 @@ const char *const kHelpKeywords[] = {
     "Preferences Dialog Box",
     "Add Browser Dialog Box",
 };
+
+// Every keyword passed to ShowHelpTopic in the editor's sources. A call must name its
+// keywords as string literals (a choice between two is fine), so that they can be read
+// here; a call that does not is reported in `unreadable` as "file:line".
+struct KeywordsInSources {
+    QSet<QString> keywords;
+    QStringList unreadable;
+};
+
+KeywordsInSources ReadKeywordsInSources() {
+    KeywordsInSources found;
+    const QString src = QStringLiteral(TARVANE_SOURCE_DIR "/src");
+    QDirIterator files(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    const QString call = QStringLiteral("ShowHelpTopic(");
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString name = QDir(src).relativeFilePath(path);
+        if (name.startsWith(QStringLiteral("platform/CommonHelpers."))) // its own definition
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (qsizetype at = text.indexOf(call); at >= 0; at = text.indexOf(call, at + 1)) {
+            // The argument runs to the parenthesis that closes the call.
+            qsizetype end = at + call.size();
+            for (int depth = 1; end < text.size() && depth > 0; ++end) {
+                if (text[end] == u'(')
+                    ++depth;
+                else if (text[end] == u')')
+                    --depth;
+            }
+            const QString argument = text.mid(at + call.size(), end - at - call.size() - 1);
+            bool any = false;
+            for (const auto &match : literal.globalMatch(argument)) {
+                found.keywords.insert(match.captured(1));
+                any = true;
+            }
+            if (!any)
+                found.unreadable << QStringLiteral("%1:%2").arg(name).arg(
+                    text.left(at).count(u'\n') + 1);
+        }
+    }
+    return found;
+}
+
+TEST(HelpKeywordsTest, TheTableHoldsEveryKeywordTheSourcesAskFor) {
+    const KeywordsInSources found = ReadKeywordsInSources();
+    EXPECT_TRUE(found.unreadable.isEmpty())
+        << "ShowHelpTopic called without a literal keyword at "
+        << found.unreadable.join(QStringLiteral(", ")).toStdString();
+    QSet<QString> table;
+    for (const char *keyword : kHelpKeywords)
+        table.insert(QString::fromUtf8(keyword));
+    for (const QString &keyword : found.keywords)
+        EXPECT_TRUE(table.contains(keyword)) << "asked for but not in the table: "
+                                             << keyword.toStdString();
+    for (const QString &keyword : table)
+        EXPECT_TRUE(found.keywords.contains(keyword)) << "in the table but asked by no window: "
+                                                      << keyword.toStdString();
+    // Windows reach the help by keyword only through ShowHelpTopic.
+    QDirIterator files(QStringLiteral(TARVANE_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains(QStringLiteral("/src/platform/")))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_FALSE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("HelpCommand::Keyword")))
+            << path.toStdString();
+    }
+}
 
 TEST(HelpIndexTest, ReadsTopicsAndKeywords) {
     const QString html = R"(<head>
@@ -803,14 +883,24 @@ QString BuiltInHelpFile() {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Both the help file the program finds and the copy built into it.
+// Both the help file the program finds and the copy built into it, each with the folder its
+// links and pictures are looked up in.
+struct HelpFileCopy {
+    const char *which;
+    QString html;
+    QString folder;
+};
+
+QList<HelpFileCopy> HelpFileCopies() {
+    return {{"found", ReadHelpFile(), QFileInfo(HelpFilePath()).absolutePath()},
+            {"built in", BuiltInHelpFile(), QStringLiteral(":/help")}};
+}
+
 TEST(HelpIndexTest, EveryDialogKeywordHasATopicInTheHelpFile) {
-    const std::pair<const char *, QString> files[] = {{"found", ReadHelpFile()},
-                                                      {"built in", BuiltInHelpFile()}};
-    for (const auto &[which, html] : files) {
-        SCOPED_TRACE(which);
-        ASSERT_FALSE(html.isEmpty()) << HelpFilePath().toStdString();
-        const HelpIndex index = ParseHelpIndex(html);
+    for (const HelpFileCopy &copy : HelpFileCopies()) {
+        SCOPED_TRACE(copy.which);
+        ASSERT_FALSE(copy.html.isEmpty()) << HelpFilePath().toStdString();
+        const HelpIndex index = ParseHelpIndex(copy.html);
         EXPECT_TRUE(index.HasTopic(kContentsAnchor));
         EXPECT_TRUE(index.HasTopic(kUsingHelpAnchor));
         for (const char *keyword : kHelpKeywords) {
@@ -820,6 +910,55 @@ TEST(HelpIndexTest, EveryDialogKeywordHasATopicInTheHelpFile) {
         }
         for (const HelpKeyword &entry : index.keywords)
             EXPECT_TRUE(index.HasTopic(entry.anchor)) << entry.keyword.toStdString();
+    }
+}
+
+// Every link leads to a named place in the file or to a file beside it, every picture is
+// there, and the contents page links to every topic.
+TEST(HelpIndexTest, EveryLinkAndPictureOfTheHelpFileLeadsSomewhere) {
+    static const QRegularExpression reference(
+        QStringLiteral(R"re(<(a|img)\b[^>]*\b(href|src)\s*=\s*"([^"]*)")re"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression named(QStringLiteral(R"re(\b(?:name|id)\s*=\s*"([^"]+)")re"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const HelpFileCopy &copy : HelpFileCopies()) {
+        SCOPED_TRACE(copy.which);
+        ASSERT_FALSE(copy.html.isEmpty());
+        const QString body = copy.html.mid(copy.html.indexOf(QStringLiteral("<body")));
+        QSet<QString> places;
+        for (const auto &match : named.globalMatch(body))
+            places.insert(match.captured(1));
+        int links = 0;
+        for (const auto &match : reference.globalMatch(body)) {
+            const QString target = match.captured(3);
+            ++links;
+            EXPECT_FALSE(target.isEmpty()) << match.captured(0).toStdString();
+            if (target.startsWith(u'#')) {
+                EXPECT_TRUE(places.contains(target.mid(1))) << target.toStdString();
+                continue;
+            }
+            const QUrl url(target);
+            if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ||
+                url.scheme() == QLatin1String("mailto"))
+                continue; // outside the help: not reachable from a test
+            EXPECT_TRUE(url.scheme().isEmpty() && !target.startsWith(u'/'))
+                << "links inside the help are relative: " << target.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(copy.folder + u'/' + url.path()))
+                << target.toStdString() << " in " << copy.folder.toStdString();
+            const QString fragment = url.fragment();
+            if (!fragment.isEmpty() && url.path() == QLatin1String("tarvhelp.html"))
+                EXPECT_TRUE(places.contains(fragment)) << target.toStdString();
+        }
+        EXPECT_GT(links, 0);
+
+        const HelpIndex index = ParseHelpIndex(copy.html);
+        const qsizetype firstTopic = body.indexOf(QStringLiteral("<h2"));
+        const QString contents = body.left(firstTopic);
+        for (const HelpTopic &topic : index.topics) {
+            if (topic.anchor != QLatin1String(kContentsAnchor))
+                EXPECT_TRUE(contents.contains(QStringLiteral("href=\"#%1\"").arg(topic.anchor)))
+                    << "the contents page does not list " << topic.title.toStdString();
+        }
     }
 }
 
