@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -295,8 +296,53 @@ HelpWindow &QtCommonDialog::EnsureHelpWindow() {
     return *helpWindow_;
 }
 
+namespace {
+
+bool IsWithin(const QWidget *widget, const QWidget *window) {
+    for (; widget; widget = widget->parentWidget())
+        if (widget == window)
+            return true;
+    return false;
+}
+
+// A modal dialog blocks every window outside itself, so the help its "Help" button opens
+// would sit behind it and take no click. While one is up, the help window becomes the
+// dialog's own window (above it and free to use); when the dialog closes, the help window
+// stands alone again, where it was and as it was.
+void KeepUsableBesideModalDialog(QWidget &help) {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || IsWithin(&help, modal))
+        return;
+    const QRect geometry = help.geometry();
+    const bool shown = help.isVisible();
+    help.setParent(modal, Qt::Window);
+    if (shown) { // a window never shown has no place yet: the window manager gives one
+        help.setGeometry(geometry);
+        help.show();
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+        QObject::connect(
+            dialog, &QDialog::finished, &help,
+            [&help, dialog] {
+                if (help.parentWidget() != dialog)
+                    return;
+                const QRect place = help.geometry();
+                const bool visible = help.isVisible();
+                help.setParent(nullptr, Qt::Window);
+                help.setGeometry(place);
+                KeepUsableBesideModalDialog(help); // an outer dialog still up
+                if (visible)
+                    help.show();
+            },
+            Qt::SingleShotConnection);
+    }
+}
+
+} // namespace
+
 void QtCommonDialog::ShowHelp(HelpCommand command, const QString &key) {
     HelpWindow &window = EnsureHelpWindow();
+    KeepUsableBesideModalDialog(window);
     switch (command) {
     case HelpCommand::Contents:
         window.showContents();

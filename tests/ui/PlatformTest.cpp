@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -35,6 +36,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace tarvane;
@@ -1029,6 +1031,38 @@ TEST_F(HelpWindowTest, ChoosingAContentsEntryOpensItsTopic) {
         emit contents->itemActivated(contents->item(row));
         EXPECT_EQ(window->currentAnchor(), window->index().topics.at(row).anchor);
     }
+}
+
+// The help a modal dialog's "Help" button opens takes clicks while the dialog is up, and
+// stays open, where it was, when the dialog closes.
+TEST_F(HelpWindowTest, HelpOpenedFromAModalDialogTakesClicksAndOutlivesIt) {
+    dialogs.ShowHelp(HelpCommand::Contents); // already open before the dialog
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog.get());
+    dialogs.ShowHelp(HelpCommand::Keyword, "Page Wizard");
+    QPointer<HelpWindow> window = dialogs.helpWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->currentAnchor(), window->index().AnchorFor("Page Wizard"));
+
+    QListWidget *contents = window->contentsList();
+    const int row = contents->count() - 1;
+    contents->scrollToItem(contents->item(row));
+    // Through the window system, where a blocked window drops the click.
+    const QPoint at = contents->viewport()->mapTo(
+        window, contents->visualItemRect(contents->item(row)).center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(window->currentAnchor(), window->index().topics.at(row).anchor);
+
+    const QRect place = window->geometry();
+    dialog->accept();
+    dialog.reset();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->geometry(), place);
+    EXPECT_EQ(dialogs.helpWindow(), window.data());
 }
 
 TEST(ShowHelpTopicTest, AsksTheCommonDialogForTheKeyword) {
