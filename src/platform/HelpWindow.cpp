@@ -1,6 +1,8 @@
 #include "platform/HelpWindow.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
@@ -138,7 +140,23 @@ void HelpWindow::showKeyword(const QString &keyword) {
         lookupField_->setFocus();
 }
 
+void HelpWindow::placeOnScreen() {
+    const QWidget *active = QApplication::activeWindow();
+    const QScreen *screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Room is left for the window manager's frame around the window.
+    const QRect room = screen->availableGeometry().adjusted(8, 32, -8, -8);
+    const QSize size = QSize(820, 600).boundedTo(room.size());
+    resize(size);
+    move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
 void HelpWindow::bringToFront() {
+    if (!placed_ && !isVisible()) {
+        placeOnScreen();
+        placed_ = true;
+    }
     show();
     raise();
     activateWindow();

@@ -44,6 +44,9 @@ private:
     void openKeywordItem(QListWidgetItem *item);
     void openSelectedKeyword();
     void bringToFront();
+    // The first time it shows: a size that fits the screen, in the middle of it.
+    void placeOnScreen();
+    bool placed_ = false;
 
     HelpIndex index_;
     QUrl fileUrl_;

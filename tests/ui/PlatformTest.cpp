@@ -995,6 +995,16 @@ TEST_F(HelpWindowTest, OneWindowShowsContentsHelpOnHelpAndKeywordTopics) {
     }
 }
 
+TEST_F(HelpWindowTest, TheFirstShowFitsTheScreen) {
+    dialogs.ShowHelp(HelpCommand::Keyword, "Page Wizard");
+    HelpWindow *window = dialogs.helpWindow();
+    ASSERT_NE(window, nullptr);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->geometry()))
+        << window->geometry().width() << "x" << window->geometry().height() << " in "
+        << screen.width() << "x" << screen.height();
+}
+
 TEST_F(HelpWindowTest, UnknownKeywordShowsTheIndexWithTheKeyTyped) {
     dialogs.ShowHelp(HelpCommand::Keyword, "Wizard Nobody Wrote");
     HelpWindow *window = dialogs.helpWindow();
