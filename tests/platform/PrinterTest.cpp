@@ -4,6 +4,7 @@
 #include "platform/ScriptedModalDialogs.h"
 #include "platform/ScriptedPrinter.h"
 #include "platform/TextPages.h"
+#include "support/PageInk.h"
 #include "support/Unscripted.h"
 
 #include <QFile>
@@ -19,27 +20,8 @@ using namespace tarvane;
 
 namespace {
 
-bool IsWhite(QRgb pixel) {
-    return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240;
-}
-
-// The bounding box of everything not white on the image; null when it is blank.
-QRect Ink(const QImage &image) {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!IsWhite(image.pixel(x, y)))
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
-int CountPixels(const QImage &image, const std::function<bool(QRgb)> &which) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += which(image.pixel(x, y)) ? 1 : 0;
-    return n;
-}
+using test::CountPixels;
+using test::Ink;
 
 QFont TestFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

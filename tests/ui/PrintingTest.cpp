@@ -12,6 +12,7 @@
 #include "platform/ScriptedModalDialogs.h"
 #include "platform/ScriptedPrinter.h"
 #include "platform/TextPages.h"
+#include "support/PageInk.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,28 +29,6 @@
 
 namespace tarvane::test {
 namespace {
-
-bool IsWhite(QRgb p) {
-    return qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240;
-}
-
-// The bounding box of everything not white on a page; null when it is blank.
-QRect Ink(const QImage &image) {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!IsWhite(image.pixel(x, y)))
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
-int Count(const QImage &image, const std::function<bool(QRgb)> &which) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += which(image.pixel(x, y)) ? 1 : 0;
-    return n;
-}
 
 QString Lines(int n, const QString &word = QStringLiteral("line")) {
     QStringList lines;
@@ -254,16 +233,16 @@ TEST_F(Printing, TagsArePrintedInTheirColours) {
     printer.chooseResults.enqueue(1);
     Print(); // all black
     ASSERT_EQ(printer.jobs.size(), 1);
-    EXPECT_EQ(Count(printer.jobs[0].pages[0], red), 0);
-    EXPECT_GT(Count(printer.jobs[0].pages[0], dark), 0);
+    EXPECT_EQ(CountPixels(printer.jobs[0].pages[0], red), 0);
+    EXPECT_GT(CountPixels(printer.jobs[0].pages[0], dark), 0);
 
     box->ColorRanges({{0, 3}, {7, 4}}, QColor(255, 0, 0));
     printer.chooseResults.enqueue(1);
     Print();
     ASSERT_EQ(printer.jobs.size(), 2);
     const QImage &page = printer.jobs[1].pages[0];
-    EXPECT_GT(Count(page, red), 0);
-    EXPECT_GT(Count(page, dark), 0);
+    EXPECT_GT(CountPixels(page, red), 0);
+    EXPECT_GT(CountPixels(page, dark), 0);
     // The red lies where the tags are: left of the text and after "bold".
     QRect redInk;
     for (int y = 0; y < page.height(); ++y)
