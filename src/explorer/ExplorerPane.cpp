@@ -1,5 +1,7 @@
 #include "explorer/ExplorerPane.h"
 
+#include "platform/CommonHelpers.h"
+
 #include "core/ExtensionLists.h"
 #include "core/FilePaths.h"
 #include "core/PanePaths.h"
@@ -78,11 +80,6 @@ QList<DriveEntry> MountedUserDrives() {
     for (const QStorageInfo &storage : QStorageInfo::mountedVolumes())
         volumes.append({storage.rootPath(), storage.name()});
     return UserDrives(volumes, QStorageInfo(QDir::homePath()).rootPath());
-}
-
-bool IsAccessibleFolder(const QString &path) {
-    const QFileInfo info(path);
-    return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
 // The file model's name filters for a pattern. "*.*" lists every file, with or without a
@@ -404,22 +401,11 @@ QString ExplorerPane::filePath() const {
 void ExplorerPane::chooseDrive(int index) {
     if (index < 0 || index >= drives_.size())
         return;
-    for (;;) {
-        const QString mount = drives_[index].mountPoint;
-        if (IsAccessibleFolder(mount)) {
-            setDirectoryPath(mount);
-            return;
-        }
-        // "accessable" is the message's own spelling.
-        const MsgAnswer answer = Messages().MsgBox(
-            PaneFilePath(mount, QString()) + QStringLiteral(" is not accessable"),
-            MsgButtons::RetryCancel, MsgIcon::Critical, QStringLiteral("Error Opening Drive"));
-        if (answer != MsgAnswer::Retry) {
-            // The folder list never left its folder: the drive list shows its drive again.
-            selectDriveOfFolder();
-            return;
-        }
-    }
+    const QString mount = drives_[index].mountPoint;
+    if (AskUntilDriveOpens(mount, QStringLiteral("Error Opening Drive")))
+        setDirectoryPath(mount);
+    else // the folder list never left its folder: the drive list shows its drive again
+        selectDriveOfFolder();
 }
 
 void ExplorerPane::chooseFileType(int index) {

@@ -1,11 +1,14 @@
 #include "platform/CommonHelpers.h"
 
+#include "core/PanePaths.h"
 #include "core/SettingsStore.h"
 #include "platform/CommonDialog.h"
+#include "platform/MessageService.h"
 #include "platform/ModalDialogRunner.h"
 #include "platform/WarningDialog.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -119,6 +122,20 @@ void ShowWarning(const QString &message, const QString &title, const QString &ke
 
 WarningDialogRunner SetWarningDialogRunner(WarningDialogRunner runner) {
     return std::exchange(RunnerSlot(), std::move(runner));
+}
+
+bool AskUntilDriveOpens(const QString &mount, const QString &title) {
+    for (;;) {
+        const QFileInfo folder(mount);
+        if (folder.isDir() && folder.isReadable() && folder.isExecutable())
+            return true;
+        // "accessable" is the message's own spelling.
+        const MsgAnswer answer =
+            Messages().MsgBox(PaneFilePath(mount, QString()) + QStringLiteral(" is not accessable"),
+                              MsgButtons::RetryCancel, MsgIcon::Critical, title);
+        if (answer != MsgAnswer::Retry)
+            return false;
+    }
 }
 
 } // namespace tarvane

@@ -43,6 +43,10 @@ void CompleteAsTyped(QComboBox *combo);
 // Opens the help window at the topic indexed under keyword.
 void ShowHelpTopic(const QString &keyword);
 
+// Whether a drive's folder can be listed; while it cannot, says "<drive> is not accessable"
+// (Retry/Cancel, under title) until it can (true) or the user cancels (false).
+bool AskUntilDriveOpens(const QString &mount, const QString &title);
+
 // Shows a warning the user can switch off: nothing when "Warnings"/key is "False",
 // otherwise the warning dialog, modally, with title as caption and message as text.
 void ShowWarning(const QString &message, const QString &title, const QString &key);

@@ -49,11 +49,6 @@ const FormTable kDirectoryForm = {
     {FormKind::CommandButton, "cmdCancel", "&Cancel", InOrder(), "layButtons"},
 };
 
-bool IsAccessibleFolder(const QString &path) {
-    const QFileInfo info(path);
-    return info.isDir() && info.isReadable() && info.isExecutable();
-}
-
 } // namespace
 
 DirectoryDialog::DirectoryDialog(bool anySelected, const QList<DriveEntry> &drives,
@@ -155,20 +150,10 @@ bool DirectoryDialog::overwrite() const {
 void DirectoryDialog::chooseDrive(int index) {
     if (index < 0 || index >= drives_.size())
         return;
-    for (;;) {
-        const QString mount = drives_[index].mountPoint;
-        if (IsAccessibleFolder(mount)) {
-            setDirectoryPath(mount);
-            return;
-        }
-        // "accessable" is the message's own spelling.
-        const MsgAnswer answer = Messages().MsgBox(
-            PaneFilePath(mount, QString()) + QStringLiteral(" is not accessable"),
-            MsgButtons::RetryCancel, MsgIcon::Critical,
-            AppTitle + QStringLiteral("  Error Opening Drive"));
-        if (answer != MsgAnswer::Retry)
-            return; // the list keeps its folder; the drive list shows the drive chosen
-    }
+    const QString mount = drives_[index].mountPoint;
+    // Cancelled: the list keeps its folder; the drive list shows the drive chosen.
+    if (AskUntilDriveOpens(mount, AppTitle + QStringLiteral("  Error Opening Drive")))
+        setDirectoryPath(mount);
 }
 
 void DirectoryDialog::CreateDirectory() {
