@@ -128,10 +128,23 @@ void BM_SaveHundredMegabytes(benchmark::State &state) {
     SetWarningDialogRunner({});
     QApplication::processEvents();
     const long before = StatusKb("VmRSS:");
+    // The longest time the event loop went without running while the file was written:
+    // how long the window did not answer.
+    QElapsedTimer sinceTick;
+    qint64 longestStallMs = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestStallMs = std::max(longestStallMs, sinceTick.restart()); });
     for (auto _ : state) {
         window->document()->setChanged(true);
+        sinceTick.start();
+        ticker.start();
         benchmark::DoNotOptimize(SaveDocument(window));
+        longestStallMs = std::max(longestStallMs, sinceTick.elapsed());
+        ticker.stop();
     }
+    state.counters["longest_stall_ms"] = static_cast<double>(longestStallMs);
     state.counters["rss_before_MB"] = before / 1024.0;
     state.counters["peak_rss_MB"] = StatusKb("VmHWM:") / 1024.0;
     CloseAll();

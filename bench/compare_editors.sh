@@ -40,6 +40,11 @@
 #                   5, idle means no more than 5% of a core over the last 1.5 s (for a
 #                   caret that costs something at each blink); cpu_s is then the time
 #                   used up to the start of that stretch. 0: no rise at all.
+#   ACTION=open     what is measured: open (the above), or save: each program opens a fresh
+#                   copy of the page, and once it is idle one "x" is typed at the caret
+#                   (the top of the page), then Ctrl+S is pressed; the figures are then
+#                   those of the save alone, from the key press until the file is replaced
+#                   and the process is idle again (see "Saving" below)
 #   BUILD_DIR=...   the build folder (default: build-bench beside this folder)
 #   OUT=...         folder for the per-round figures (runs.tsv), the table (summary.txt),
 #                   the programs' output and, when ImageMagick's import is there, a
@@ -60,6 +65,7 @@ ROUNDS=${ROUNDS:-10}
 WARMUP=${WARMUP:-1}
 TIMEOUT=${TIMEOUT:-300}
 IDLE_BELOW=${IDLE_BELOW:-0}
+ACTION=${ACTION:-open}
 BUILD_DIR=${BUILD_DIR:-$repo/build-bench}
 POLL_S=0.05        # how often /proc is read
 QUIET_MS=1500      # no rise of the processor time (or none above IDLE_BELOW) this long: idle
@@ -73,6 +79,7 @@ case $ROUNDS$WARMUP$TIMEOUT$IDLE_BELOW in
     *[!0-9]*) die "ROUNDS, WARMUP, TIMEOUT and IDLE_BELOW are whole numbers";;
 esac
 [ "$ROUNDS" -ge 1 ] || die "ROUNDS must be at least 1"
+case $ACTION in open|save) ;; *) die "ACTION is open or save";; esac
 command -v xdotool >/dev/null || die "xdotool is missing (apt-get install xdotool)"
 
 bare_bin=$BUILD_DIR/bench/BarePlainText
@@ -176,17 +183,17 @@ start_program() { # name log
         export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
         export XDG_CACHE_HOME=$work/cache/$name
         case $name in
-            bare) exec "$bare_bin" "$page";;
-            bare-anywhere) exec "$bare_bin" --wrap-anywhere "$page";;
+            bare) exec "$bare_bin" "$open_page";;
+            bare-anywhere) exec "$bare_bin" --wrap-anywhere "$open_page";;
             editor|editor-plain)
                 export TARVANE_CONFIG_DIR=$home/tarvane
                 mkdir "$TARVANE_CONFIG_DIR"
                 {   [ "$name" = editor ] && printf '[View]\nColor=True\n\n'
                     printf '[Warnings]\nTurnOffColor=False\n'
                 } >"$TARVANE_CONFIG_DIR/settings.ini"
-                exec "$editor_bin" "$page";;
-            kwrite) exec kwrite "$page";;
-            geany) exec geany --new-instance --no-session --config="$home/geany" "$page";;
+                exec "$editor_bin" "$open_page";;
+            kwrite) exec kwrite "$open_page";;
+            geany) exec geany --new-instance --no-session --config="$home/geany" "$open_page";;
         esac
     ) >"$log" 2>&1 &
     prog_pid=$!
@@ -228,6 +235,60 @@ stop_program() {
     prog_pid=""
 }
 
+# --- Saving. ------------------------------------------------------------------------------
+# With ACTION=save each run opens a fresh copy of the page, so that every program saves the
+# same file. Once the program is idle with the page shown, its window is activated, one "x"
+# typed (at the caret, which every program puts at the top of a page it opens) and the
+# program left until it is idle again; then Ctrl+S. The save counts as done once the copy
+# is newer than a mark made just before the key press and the processor time has not risen
+# for QUIET_MS. CPU_TICKS and WALL_MS are then the save's alone (key press to last rise),
+# and SAVED tells whether the file holds exactly "x" followed by the page: "same", or
+# "differs" (a program that adds a line end at the end of the file, say).
+open_page=$page
+copy_page() {
+    [ "$ACTION" = save ] || return 0
+    open_page=$work/copy-$(basename "$page")
+    cp "$page" "$open_page" || die "cannot copy the page to $open_page"
+}
+
+# Waits until the processor time of the program has not risen for QUIET_MS and the test
+# "$1" holds (a command, run between polls); sets LAST (ticks at the last rise), LAST_RISE
+# (its time) and STATUS (idle, timeout or ended).
+wait_quiet() {
+    local until_cmd=$1 t0 shown_at=0
+    now_us; t0=$NOW; LAST=-1; LAST_RISE=$NOW
+    while :; do
+        cpu_ticks "$prog_pid" || { STATUS=ended; return; }
+        now_us
+        [ "$CPU" -gt "$LAST" ] && { LAST=$CPU; LAST_RISE=$NOW; }
+        if [ $shown_at = 0 ] && eval "$until_cmd"; then shown_at=$NOW; fi
+        if [ $shown_at != 0 ] && [ $(( NOW - LAST_RISE )) -ge $(( QUIET_MS * 1000 )) ]; then
+            STATUS=idle; return
+        fi
+        [ $(( (NOW - t0) / 1000000 )) -ge "$TIMEOUT" ] && { STATUS=timeout; return; }
+        pause $POLL_S
+    done
+}
+
+save_step() {
+    local wid c0 t0
+    wid=$(head -n 1 "$work/window")
+    xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || xdotool windowfocus "$wid" 2>/dev/null
+    xdotool key --clearmodifiers x
+    wait_quiet true
+    [ "$STATUS" = idle ] || return
+    touch "$work/before-save"
+    pause 0.05 # the mark strictly older than any write that follows
+    cpu_ticks "$prog_pid" || { STATUS=ended; return; }
+    c0=$CPU; now_us; t0=$NOW
+    xdotool key --clearmodifiers ctrl+s
+    wait_quiet '[ "$open_page" -nt "$work/before-save" ]'
+    CPU_TICKS=$(( LAST - c0 ))
+    WALL_MS=$(( (LAST_RISE - t0) / 1000 ))
+    SAVED=differs
+    [ "$STATUS" = idle ] && cmp -s <(printf x; cat "$page") "$open_page" && SAVED=same
+}
+
 # --- One run. -----------------------------------------------------------------------------
 # Sets STATUS (idle; timeout: never idle; ended: the program ended by itself), CPU_TICKS up
 # to the last rise, PEAK_KB, IDLE_TICKS over IDLE_US microseconds, and WALL_MS from the
@@ -242,6 +303,7 @@ measure() { # name log [screenshot]
     # the idle test looks at begins.
     local -a ts=() cs=() rs=()
     local n=0 head=0
+    copy_page
     start_program "$name" "$log"
     now_us; t0=$NOW; last_rise=$NOW; mark_t=$NOW; prev_t=$NOW
     # xdotool waits by itself for a visible window with the process's _NET_WM_PID.
@@ -290,7 +352,8 @@ measure() { # name log [screenshot]
     done
     CPU_TICKS=$(( last < 0 ? 0 : last ))
     WALL_MS=$(( (last_rise - t0) / 1000 ))
-    IDLE_TICKS=0 IDLE_US=0 PEAK_KB=0
+    IDLE_TICKS=0 IDLE_US=0 PEAK_KB=0 SAVED=-
+    [ $STATUS = idle ] && [ "$ACTION" = save ] && save_step
     [ $STATUS = ended ] || { status_kb "$prog_pid" VmHWM:; PEAK_KB=$KB; }
     [ $STATUS = timeout ] && IDLE_TICKS=$(( CPU - prev_cpu )) IDLE_US=$(( NOW - prev_t ))
     if [ $STATUS = idle ]; then
@@ -311,7 +374,9 @@ measure() { # name log [screenshot]
 
 # --- The rounds. ------------------------------------------------------------------------
 runs=$OUT/runs.tsv
-printf 'round\tprogram\tstatus\tcpu_s\tpeak_MB\tidle_pct\twall_to_idle_s\n' >"$runs"
+printf 'round\tprogram\tstatus\tcpu_s\tpeak_MB\tidle_pct\twall_to_idle_s\tsaved\n' >"$runs"
+[ "$ACTION" = save ] &&
+    echo "measured: saving (one \"x\" typed, then Ctrl+S), from the key press until idle"
 echo "page: $page ($(stat -c %s "$page") bytes)"
 echo "programs: ${programs[*]}; $ROUNDS rounds (+$WARMUP uncounted), timeout ${TIMEOUT} s"
 if [ "$IDLE_BELOW" = 0 ]; then
@@ -335,13 +400,13 @@ for (( round = 1 - WARMUP; round <= ROUNDS; round++ )); do
         measure "$name" "$OUT/$name-$round.log" "$shot"
         status=$STATUS
         line=$(awk -v r="$round" -v n="$name" -v s="$STATUS" -v c="$CPU_TICKS" -v h="$PEAK_KB" \
-                   -v it="$IDLE_TICKS" -v iu="$IDLE_US" -v w="$WALL_MS" -v tk="$ticks_per_s" 'BEGIN {
+                   -v it="$IDLE_TICKS" -v iu="$IDLE_US" -v w="$WALL_MS" -v tk="$ticks_per_s" -v sv="$SAVED" 'BEGIN {
             idle = (s != "ended" && iu > 0) ? sprintf("%.1f", 100 * it / tk / (iu / 1e6)) : "-"
-            printf "%s\t%s\t%s\t%.2f\t%.1f\t%s\t%.2f", r, n, s, c / tk, h / 1024, idle, w / 1000 }')
+            printf "%s\t%s\t%s\t%.2f\t%.1f\t%s\t%.2f\t%s", r, n, s, c / tk, h / 1024, idle, w / 1000, sv }')
         echo "$line" | awk -F'\t' -v l="$label" '{
             printf "%-8s %-14s %-8s cpu %6s s  peak %7s MB  ", l, $2, $3, $4, $5
             if ($3 == "timeout") printf "busy %5s %% over the last 5-10 s\n", $6
-            else printf "idle %5s %%  (%s s to the last rise)\n", $6, $7 }'
+            else printf "idle %5s %%  (%s s to the last rise)%s\n", $6, $7, ($8 == "-" ? "" : ", file " $8) }'
         # idle_pct of a timed-out run: its use over the last 5 to 10 s before the timeout.
         # The table leaves the uncounted rounds (0 and below) out.
         echo "$line" >>"$runs"
@@ -377,6 +442,7 @@ NR > 1 {
     if ($1 <= 0) { if ($3 != "idle") { bad[$2] = $3; badround[$2] = $1 }; next }
     runs[$2]++
     if ($3 == "idle") { ok[$2]++; cpu[$2] = cpu[$2] " " $4; mem[$2] = mem[$2] " " $5; idl[$2] = idl[$2] " " $6 }
+    if ($8 != "" && $8 != "-") { saving = 1; if ($8 == "same") same[$2]++ }
     else { bad[$2] = $3; badround[$2] = $1 }
 }
 END {
@@ -388,9 +454,12 @@ END {
         stats(cpu[p]); c = sprintf("%.2f [%.2f-%.2f]", MED, MIN, MAX); mc[p] = MED
         stats(mem[p]); m = sprintf("%.1f [%.1f-%.1f]", MED, MIN, MAX); mm[p] = MED
         stats(idl[p]); d = sprintf("%.1f [%.1f-%.1f]", MED, MIN, MAX); md[p] = MED
-        printf "%-14s %6s  %-22s %-24s %-20s\n", p, ok[p] "/" runs[p], c, m, d
+        printf "%-14s %6s  %-22s %-24s %-20s%s\n", p, ok[p] "/" runs[p], c, m, d,
+               saving ? "file as expected " (same[p] + 0) "/" runs[p] : ""
         if (bad[p] != "") printf "%-14s %6s  then %s\n", "", "", why(p)
     }
+    for (i = 1; i <= n; i++) if (names[i] != "editor" && names[i] != "bare" && ok["editor"] && ok[names[i]] && mc[names[i]] > 0)
+        printf "%seditor / %s (medians): CPU %.2fx, peak memory %.2fx\n", (shown++ ? "" : "\n"), names[i], mc["editor"] / mc[names[i]], mm["editor"] / mm[names[i]]
     if (ok["editor"] && ok["bare"]) {
         printf "\neditor / bare (medians): CPU %.2fx, peak memory %.2fx", mc["editor"] / mc["bare"], mm["editor"] / mm["bare"]
         if (md["bare"] > 0) printf ", idle CPU %.2fx", md["editor"] / md["bare"]

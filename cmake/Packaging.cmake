@@ -33,8 +33,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_LICENSE GPL-3.0-or-later)
 # Dependencies from the libraries the program links (dpkg-shlibdeps), plus the Qt plugins
-# it needs at run time to show a window.
+# it needs at run time to show a window. The document reads its text where Qt's text
+# document keeps it (editor/DocumentStorage.cpp), which holds only for the Qt it was built
+# with: Debian's Qt names that version as qt6-base-abi.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-base-abi (= ${Qt6Core_VERSION})")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

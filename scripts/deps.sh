@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the editor needs to build, run and test, when missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
+packages=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libgtest-dev
           libbenchmark-dev qt6-qpa-plugins dbus-daemon adwaita-icon-theme fonts-dejavu-core
           poppler-utils desktop-file-utils appstream dpkg-dev)
 missing=()

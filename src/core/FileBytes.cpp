@@ -116,23 +116,68 @@ void IgnoreFileSizeSignal() {
 }
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
+    AtomicFileWriter writer;
+    return writer.begin(path) && writer.append(bytes) && writer.commit();
+}
+
+struct AtomicFileWriter::Private {
+    std::optional<QSaveFile> file;
+    qint64 written = 0;
+};
+
+AtomicFileWriter::AtomicFileWriter() : d(std::make_unique<Private>()) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    cancel();
+}
+
+bool AtomicFileWriter::begin(const QString &path) {
+    cancel();
     if (!IsAbsoluteFilePath(path))
         return false; // never the current folder's, never a resource
     const QFileInfo target(path);
     if ((target.exists() && !target.isFile()) || IsReadOnlyFile(path))
         return false;
-    QSaveFile file(path);
+    QSaveFile &file = d->file.emplace(path);
     // Unbuffered: a buffered QSaveFile reports success when flushing the buffer at commit
     // stops short (a full disk, a file size limit), and the shortened file replaces the old.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (target.exists())
-        KeepOwnerAndMode(file, path);
-    if (file.write(bytes) != bytes.size() || !HasSize(file, bytes.size())) {
-        file.cancelWriting();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        d->file.reset();
         return false;
     }
-    return file.commit();
+    if (target.exists())
+        KeepOwnerAndMode(file, path);
+    return true;
+}
+
+bool AtomicFileWriter::append(QByteArrayView bytes) {
+    if (!d->file)
+        return false;
+    if (d->file->write(bytes.data(), bytes.size()) != bytes.size()) {
+        cancel();
+        return false;
+    }
+    d->written += bytes.size();
+    return true;
+}
+
+bool AtomicFileWriter::commit() {
+    if (!d->file)
+        return false;
+    if (!HasSize(*d->file, d->written)) {
+        cancel();
+        return false;
+    }
+    const bool done = d->file->commit();
+    d->file.reset();
+    return done;
+}
+
+void AtomicFileWriter::cancel() {
+    if (!d->file)
+        return;
+    d->file->cancelWriting();
+    d->file.reset(); // the temporary file is removed with it
 }
 
 } // namespace tarvane

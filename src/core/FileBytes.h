@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace tarvane {
@@ -56,5 +57,28 @@ void IgnoreFileSizeSignal();
 // and group when we may give them (root), and else at least its group when we belong to
 // it. Fails for a read-only file, a folder or anything that is not a regular file.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// The same replacement for bytes that come in pieces, so that a large file is never held
+// whole: begin(), any number of append(), then commit(). Nothing replaces the old file
+// before commit() succeeds; a writer dropped without commit() leaves the old file as it
+// was and removes its temporary file. Not for two threads at once, but commit() (which
+// waits for the disk) may run on another thread than the pieces did.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter();
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
+
+    // False (and nothing written) for the paths WriteFileAtomically refuses.
+    bool begin(const QString &path);
+    bool append(QByteArrayView bytes);
+    bool commit();
+    void cancel();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 } // namespace tarvane

@@ -1,5 +1,7 @@
 #include "core/TextFile.h"
 
+#include "core/Utf16Scan.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -172,24 +174,42 @@ qsizetype FirstLoneSurrogate(QStringView text) {
     return -1;
 }
 
-EncodedTextFile EncodeUtf8(QStringView text, const TextFileFormat &format) {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QByteArray body = encoder.encode(text);
-    if (const qsizetype bad = FirstLoneSurrogate(text); bad >= 0 || encoder.hasError())
-        return Failure(text, bad >= 0 ? bad : 0);
-    EncodedTextFile result;
-    result.bytes = WithLineEnds(std::move(body), format.lineEnd);
-    // A text that begins with U+FEFF begins with the bytes of a mark: without a mark of its
-    // own in front, reading the file back would take its first character for the mark.
-    if (format.byteOrderMark || text.startsWith(QChar(0xFEFF)))
-        result.bytes.prepend(kUtf8Mark);
-    return result;
+// Writes the line breaks of out's bytes from `from` on in the style (WithLineEnds).
+void PutLineEnds(QByteArray &out, qsizetype from, LineEnd style) {
+    const QByteArrayView body = QByteArrayView(out).sliced(from);
+    if ((style == LineEnd::Lf && !body.contains('\r')) || (style == LineEnd::Cr && !body.contains('\n')))
+        return; // nearly always: the bytes stay where they are
+    QByteArray ended = WithLineEnds(body.toByteArray(), style);
+    out.truncate(from);
+    out.append(ended);
 }
 
-EncodedTextFile EncodeWindows1252(QStringView text, const TextFileFormat &format) {
-    EncodedTextFile result;
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *d = out.data();
+// Appends the text's bytes to out; atStart: the text is the beginning of the file. The
+// result is the position of the first character UTF-8 cannot hold (out as it was), or -1.
+qsizetype AppendUtf8(QStringView text, const TextFileFormat &format, bool atStart, QByteArray &out) {
+    const qsizetype from = out.size();
+    // A text that begins with U+FEFF begins with the bytes of a mark: without a mark of its
+    // own in front, reading the file back would take its first character for the mark.
+    if (atStart && (format.byteOrderMark || text.startsWith(QChar(0xFEFF))))
+        out.append(kUtf8Mark);
+    const qsizetype body = out.size();
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    out.resize(body + encoder.requiredSpace(text.size()));
+    const char *end = encoder.appendToBuffer(out.data() + body, text);
+    out.truncate(end - out.constData());
+    if (encoder.hasError()) { // a surrogate without its partner
+        out.truncate(from);
+        return std::max<qsizetype>(FirstLoneSurrogate(text), 0);
+    }
+    PutLineEnds(out, body, format.lineEnd);
+    return -1;
+}
+
+// The same in Windows-1252.
+qsizetype AppendWindows1252(QStringView text, const TextFileFormat &format, QByteArray &out) {
+    const qsizetype from = out.size();
+    out.resize(from + text.size());
+    char *d = out.data() + from;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
@@ -198,12 +218,20 @@ EncodedTextFile EncodeWindows1252(QStringView text, const TextFileFormat &format
         }
         const auto [ch, units] = CodePointAt(text, i);
         const std::optional<unsigned char> byte = units == 1 ? Windows1252Byte(ch) : std::nullopt;
-        if (!byte)
-            return Failure(text, i);
+        if (!byte) {
+            out.truncate(from);
+            return i;
+        }
         d[i] = static_cast<char>(*byte);
     }
-    result.bytes = WithLineEnds(std::move(out), format.lineEnd);
-    return result;
+    PutLineEnds(out, from, format.lineEnd);
+    return -1;
+}
+
+qsizetype AppendEncoded(QStringView text, const TextFileFormat &format, bool atStart,
+                        QByteArray &out) {
+    return format.encoding == TextEncoding::Utf8 ? AppendUtf8(text, format, atStart, out)
+                                                 : AppendWindows1252(text, format, out);
 }
 
 } // namespace
@@ -484,8 +512,42 @@ QString DecodeTextPiece(QByteArrayView bytes, qsizetype from, qsizetype to,
 }
 
 EncodedTextFile EncodeTextFile(QStringView text, const TextFileFormat &format) {
-    return format.encoding == TextEncoding::Utf8 ? EncodeUtf8(text, format)
-                                                 : EncodeWindows1252(text, format);
+    EncodedTextFile result;
+    if (const qsizetype bad = AppendEncoded(text, format, true, result.bytes); bad >= 0)
+        return Failure(text, bad);
+    return result;
+}
+
+qsizetype TextPieceEncoder::WholePieceLength(QStringView text, bool moreFollows) {
+    qsizetype n = text.size();
+    if (moreFollows && n > 0 && (text[n - 1] == QLatin1Char('\r') || text[n - 1].isHighSurrogate()))
+        --n;
+    return n;
+}
+
+bool TextPieceEncoder::encode(QStringView piece, QByteArray &bytes) {
+    if (const qsizetype bad = AppendEncoded(piece, format_, position_ == 0, bytes); bad >= 0) {
+        failure_ = Failure(piece, bad);
+        failure_.badPosition += position_;
+        failure_.badLine += line_ - 1;
+        return false;
+    }
+    position_ += piece.size();
+    // Lines end at LF, and at a CR that no LF follows (a piece never ends in a CR that
+    // more text follows). Both are counted in one pass, eight characters at a time.
+    const char16_t *units = piece.utf16();
+    const qsizetype n = piece.size();
+    qsizetype lf = 0, cr = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i + 8 <= n && !AnyOfEightIs(units + i, u'\n', u'\r')) {
+            i += 7;
+            continue;
+        }
+        lf += units[i] == u'\n';
+        cr += units[i] == u'\r';
+    }
+    line_ += int(cr == 0 ? lf : LineOf(piece, piece.size()) - 1);
+    return true;
 }
 
 } // namespace tarvane

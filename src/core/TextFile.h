@@ -90,6 +90,29 @@ QString DecodeTextPiece(QByteArrayView bytes, qsizetype from, qsizetype to,
 // The bytes of a text (line breaks CR LF, LF or CR) in a format.
 EncodedTextFile EncodeTextFile(QStringView text, const TextFileFormat &format);
 
+// A text encoded piece by piece, in order, for a file written as it is made. The pieces'
+// bytes one after the other are EncodeTextFile's bytes of the whole text, and a failure
+// names the same position (in the whole text), character and line, as long as every piece
+// but the last is whole: it does not end in a CR (whose LF may follow) or in the first half
+// of a surrogate pair.
+class TextPieceEncoder {
+public:
+    explicit TextPieceEncoder(const TextFileFormat &format) : format_(format) {}
+    // How much of the text at hand makes a whole piece: all of it when nothing follows,
+    // else all but a last CR or high surrogate.
+    static qsizetype WholePieceLength(QStringView text, bool moreFollows);
+    // Appends the piece's bytes; false, with nothing appended, when it holds a character
+    // the format's character set cannot hold (failure() tells which).
+    bool encode(QStringView piece, QByteArray &bytes);
+    const EncodedTextFile &failure() const { return failure_; }
+
+private:
+    TextFileFormat format_;
+    qsizetype position_ = 0; // of the next piece in the whole text
+    int line_ = 1;           // the line it starts in
+    EncodedTextFile failure_;
+};
+
 // The style of most line breaks; ties go to LF, then CR LF; no breaks at all: LF.
 LineEnd MajorityLineEnd(const LineEndCounts &counts);
 

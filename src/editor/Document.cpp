@@ -11,6 +11,8 @@ namespace tarvane {
 Document::Document(QObject *parent) : QObject(parent), text_(new QTextDocument(this)) {
     // The layout a plain text box needs of the document it shows.
     text_->setDocumentLayout(new QPlainTextDocumentLayout(text_));
+    connect(text_, &QTextDocument::contentsChange, this,
+            [this](int, int removed, int added) { edits_ += removed > 0 || added > 0; });
 }
 
 Document::~Document() = default;

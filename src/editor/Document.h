@@ -59,6 +59,18 @@ public:
     void ForEachLine(const std::function<bool(QStringView line)> &visit) const;
     int lineCount() const;
 
+    // The text from `from` on, in pieces of at most maxPiece characters, read where the
+    // document keeps them: nothing is copied. Pieces are the document's own characters
+    // (turn them into text with ToTextInPlace, editor/StandIns.h). The visit returns false
+    // to stop; the result is the position after the last piece visited. A piece lives
+    // until the text next changes.
+    int ForEachStoredPiece(int from, int maxPiece,
+                           const std::function<bool(QStringView piece)> &visit) const;
+    // The number of characters of the text (a line break counts one).
+    int length() const;
+    // Changes with every edit of the text.
+    quint64 revision() const { return edits_; }
+
 signals:
     void captionChanged();
     void formatChanged();
@@ -70,6 +82,7 @@ private:
     QString caption_;
     TextFileFormat format_;
     bool changed_ = false;
+    quint64 edits_ = 0;
 };
 
 } // namespace tarvane

@@ -8,6 +8,7 @@
 #include "core/TextHelpers.h"
 #include "editor/DocumentTable.h"
 #include "editor/Document.h"
+#include "editor/DocumentSaving.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/LocalFiles.h"
@@ -99,22 +100,19 @@ static bool AskSaveAsUtf8(const QString &path, const TextFileFormat &format,
 WriteOutcome WriteDocument(DocumentWindow *window, const QString &path) {
     if (!window || path.isEmpty())
         return WriteOutcome::Failed;
-    TextFileFormat format = window->document()->format();
-    EncodedTextFile encoded;
-    {
-        // Line breaks as '\n': the encoder writes each in the file's own style.
-        const QString text = window->txtHtml()->PlainText();
-        encoded = EncodeTextFile(text, format);
-        if (!encoded.ok()) {
-            if (format.encoding == TextEncoding::Utf8)
-                return WriteOutcome::Failed; // a broken surrogate: nothing can hold it
-            if (!AskSaveAsUtf8(path, format, encoded))
-                return WriteOutcome::Declined;
-            format = TextFileFormat{TextEncoding::Utf8, false, format.lineEnd};
-            encoded = EncodeTextFile(text, format);
-        }
+    const Document &document = *window->document();
+    TextFileFormat format = document.format();
+    EncodedTextFile failure;
+    TextWrite written = WriteDocumentText(document, path, format, &failure);
+    if (written == TextWrite::Unencodable) {
+        if (format.encoding == TextEncoding::Utf8)
+            return WriteOutcome::Failed; // a broken surrogate: nothing can hold it
+        if (!AskSaveAsUtf8(path, format, failure))
+            return WriteOutcome::Declined;
+        format = TextFileFormat{TextEncoding::Utf8, false, format.lineEnd};
+        written = WriteDocumentText(document, path, format);
     }
-    if (!encoded.ok() || !WriteFileAtomically(path, encoded.bytes))
+    if (written != TextWrite::Written)
         return WriteOutcome::Failed;
     window->document()->setFormat(format);
     return WriteOutcome::Written;

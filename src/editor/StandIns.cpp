@@ -1,5 +1,7 @@
 #include "editor/StandIns.h"
 
+#include "core/Utf16Scan.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -56,15 +58,9 @@ void PutStandIns(QString &text) {
 // Document text with its paragraph separators written as `lineBreak` and the stand-ins
 // given back as the characters they stand for.
 QString WithLineBreaks(QString raw, const QString &lineBreak) {
-    if (lineBreak.size() == 1) {
+    if (lineBreak == QLatin1String("\n")) {
         // One character for one: changed where it lies, no second copy of a large text.
-        for (qsizetype i = 0; i < raw.size(); ++i) {
-            const char16_t c = std::as_const(raw)[i].unicode();
-            if (c == QChar::ParagraphSeparator)
-                raw[i] = lineBreak[0];
-            else if (const char16_t t = TextCharacterOf(c); t != c)
-                raw[i] = QChar(t);
-        }
+        ToTextInPlace(raw.data(), raw.size());
         return raw;
     }
     QString out;
@@ -83,6 +79,23 @@ QString WithLineBreaks(QString raw, const QString &lineBreak) {
     }
     out.append(QStringView(raw).sliced(from));
     return out;
+}
+
+void ToTextInPlace(QChar *chars, qsizetype n) {
+    // Eight characters below U+2028 at a time are passed over; a line break makes its eight
+    // the slow kind, one in ten or so.
+    auto *units = reinterpret_cast<char16_t *>(chars);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i + 8 <= n && !AnyOfEightFrom(units + i, 0x2028)) {
+            i += 7;
+            continue;
+        }
+        const char16_t c = units[i];
+        if (c == QChar::ParagraphSeparator)
+            units[i] = u'\n';
+        else if (c >= 0x2028)
+            units[i] = TextCharacterOf(c);
+    }
 }
 
 } // namespace tarvane

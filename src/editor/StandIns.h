@@ -17,4 +17,7 @@ void PutStandIns(QString &text);
 // given back as the characters they stand for.
 QString WithLineBreaks(QString raw, const QString &lineBreak);
 
+// The same in place for the line break '\n': n characters of document text become text.
+void ToTextInPlace(QChar *chars, qsizetype n);
+
 } // namespace tarvane

@@ -1,5 +1,6 @@
 #include "platform/EventGuard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTimer>
 #include <chrono>
@@ -29,7 +30,15 @@ BusyScope::BusyScope() {
 }
 
 BusyScope::~BusyScope() {
-    if (--g_depth == 0 && !g_waiting.empty())
+    if (--g_depth > 0)
+        return;
+    // The user's input held back meanwhile (ExcludeUserInputEvents) is handled at the next
+    // turn of the event loop. Qt's GLib event loop waits for a new wake-up before it looks
+    // at the window system's queue again, and a key pressed during the work would otherwise
+    // wait there until the next input arrives (offscreen: for ever).
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+    if (!g_waiting.empty())
         QTimer::singleShot(0, [] { RunWaiting(); });
 }
 

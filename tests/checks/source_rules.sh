@@ -53,4 +53,15 @@ if [ -n "$inner" ]; then
     status=1
 fi
 
+# Qt's insides hold only for the Qt we build with: one file reads the text document's, and
+# the tests queue input as the window system does. Nothing else leans on them.
+private=$(cd "$root" && grep -rnE '#[[:space:]]*include[[:space:]]*<(Qt[A-Za-z]*/)?(private|qpa)/' \
+    src tests bench fuzz 2>/dev/null |
+    grep -vE '^(src/editor/DocumentStorage\.cpp|tests/ui/DocumentFilesTest\.cpp):')
+if [ -n "$private" ]; then
+    echo "Qt's private headers included outside editor/DocumentStorage.cpp:"
+    echo "$private"
+    status=1
+fi
+
 exit $status

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <thread>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -177,6 +178,47 @@ TEST_F(FileBytesTest, AWriteErrorHalfwayLeavesTheFileAsItWas) {
             if (WriteFileAtomically(path, QByteArray(size, 'n')))
                 return 1;
         }
+        return 0;
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+}
+
+TEST_F(FileBytesTest, AFileWrittenInPiecesReplacesTheOldOnlyWhenCommitted) {
+    {
+        AtomicFileWriter writer;
+        ASSERT_TRUE(writer.begin(path));
+        ASSERT_TRUE(writer.append("<p>new"));
+        EXPECT_EQ(FileBytes(path), original); // nothing replaced yet
+    } // dropped without commit: the old file stays, the temporary one goes
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.begin(path));
+    for (const char *piece : {"<p>", "", "new", " text</p>\n"})
+        ASSERT_TRUE(writer.append(piece));
+    // The commit waits for the disk: the editor runs it on a thread of its own.
+    bool committed = false;
+    std::thread([&] { committed = writer.commit(); }).join();
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(FileBytes(path), "<p>new text</p>\n");
+    EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
+    EXPECT_FALSE(writer.append("more")) << "a committed writer takes no more";
+}
+
+TEST_F(FileBytesTest, AWriteErrorInALaterPieceLeavesTheFileAsItWas) {
+    const int exitCode = RunInChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        AtomicFileWriter writer;
+        if (!writer.begin(path) || !writer.append(QByteArray(4000, 'n')))
+            return 3; // the first piece fits
+        if (writer.append(QByteArray(4000, 'n')) || writer.commit())
+            return 1;
         return 0;
     });
     EXPECT_EQ(exitCode, 0);

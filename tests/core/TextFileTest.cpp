@@ -131,6 +131,9 @@ TEST(TextFile, CharactersTheCharacterSetCannotHoldAreReportedNotReplaced) {
          0x80, 2},
         {"PairIn1252", QString::fromUtf8("a\rb\nc😀"), TextEncoding::Windows1252, 5, 0x1F600, 3},
         {"LoneSurrogateInUtf8", QString::fromUtf16(u"ab\xD800z"), TextEncoding::Utf8, 2, 0xD800, 1},
+        {"LoneLowSurrogateInUtf8", QString::fromUtf16(u"a\nb\xDC00"), TextEncoding::Utf8, 3, 0xDC00, 2},
+        {"HighSurrogateAtTheEnd", QString::fromUtf16(u"\U0001F600\xD83D"), TextEncoding::Utf8, 2,
+         0xD83D, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +143,56 @@ TEST(TextFile, CharactersTheCharacterSetCannotHoldAreReportedNotReplaced) {
         EXPECT_EQ(encoded.badPosition, c.position);
         EXPECT_EQ(encoded.badCharacter, c.character);
         EXPECT_EQ(encoded.badLine, c.line);
+    }
+}
+
+// A text encoded in whole pieces of at most `size` units, as a file written as it is made.
+EncodedTextFile EncodeInPieces(QStringView text, const TextFileFormat &format, qsizetype size) {
+    TextPieceEncoder encoder(format);
+    EncodedTextFile out;
+    for (qsizetype at = 0; at < text.size();) {
+        // A window of one CR or high surrogate is no piece: it takes what follows too.
+        qsizetype n = 0;
+        for (qsizetype w = std::min(size, text.size() - at); n == 0; ++w)
+            n = TextPieceEncoder::WholePieceLength(text.sliced(at, w), at + w < text.size());
+        if (!encoder.encode(text.sliced(at, n), out.bytes))
+            return encoder.failure();
+        at += n;
+    }
+    return out;
+}
+
+TEST(TextFile, ATextEncodedInPiecesGivesTheBytesAndFailuresOfTheWhole) {
+    // Every cut a piece can take: between CR and LF, inside a surrogate pair, after a
+    // leading U+FEFF, before and after the character that cannot be held.
+    const QString texts[] = {
+        QString::fromUtf16(u"\uFEFFa\r\nb\rc\n\r\n\U0001F600d\r"),
+        QString::fromUtf8("caf\xC3\xA9\r\n\r\r\nline\nend"),
+        QString::fromUtf8("a\rb\nc \xE2\x86\x92 d\r\ne"), // an arrow: not in Windows-1252
+        QString::fromUtf16(u"x\r\ny\xD800z\n"),               // a lone surrogate
+        QString::fromUtf16(u"\n\n\uFEFF\r"),
+    };
+    for (const QString &text : texts) {
+        for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
+            for (const LineEnd style : {LineEnd::CrLf, LineEnd::Lf, LineEnd::Cr}) {
+                for (const bool mark : {false, true}) {
+                    const TextFileFormat format{encoding, mark && encoding == TextEncoding::Utf8,
+                                                style};
+                    const EncodedTextFile whole = EncodeTextFile(text, format);
+                    for (qsizetype size = 1; size <= text.size(); ++size) {
+                        SCOPED_TRACE(testing::Message() << text.toStdString() << " piece " << size
+                                                        << " style " << int(style) << " set "
+                                                        << int(encoding) << " mark " << mark);
+                        const EncodedTextFile pieces = EncodeInPieces(text, format, size);
+                        EXPECT_EQ(pieces.ok(), whole.ok());
+                        EXPECT_EQ(pieces.bytes, whole.bytes);
+                        EXPECT_EQ(pieces.badPosition, whole.badPosition);
+                        EXPECT_EQ(pieces.badCharacter, whole.badCharacter);
+                        EXPECT_EQ(pieces.badLine, whole.badLine);
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -20,7 +20,8 @@ echo "package: $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = tarvane-web-editor ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+              "qt6-base-abi (= "; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends does not name $needed"
 done
 

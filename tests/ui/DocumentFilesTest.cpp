@@ -13,6 +13,7 @@
 #include "editor/Document.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentOpen.h"
+#include "editor/DocumentSaving.h"
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
@@ -24,12 +25,15 @@
 #include "support/TextFileFixtures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <signal.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -347,6 +351,8 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
             // Pieces of 3 bytes, or of 64 KB for the megabyte line (no line break to end them).
             const qsizetype piece = c.bytes.size() > 4096 ? 64 * 1024 : 3;
             SetLargeFileReading(inPieces ? 1 : 8 * 1024 * 1024, inPieces ? piece : 2 * 1024 * 1024);
+            // Saved in pieces as small, with the events run after each.
+            SetDocumentSaving(inPieces ? int(piece) : 32 * 1024, inPieces ? 0 : 15);
             if (c.bytes.isEmpty())
                 continue;
             const QString path = MakeFile(QStringLiteral("file%1.html").arg(++n), c.bytes);
@@ -364,7 +370,80 @@ TEST_F(DocumentFiles, OpeningAndSavingGivesBackTheSameBytes) {
             window->closeConfirmed();
         }
     SetLargeFileReading(8 * 1024 * 1024, 2 * 1024 * 1024);
+    SetDocumentSaving(32 * 1024, 15);
     EXPECT_FALSE(messages.AnyUnexpected());
+}
+
+// ---- Saving while events run ----------------------------------------------------------
+
+class SavingWhileEventsRun : public DocumentFiles {
+protected:
+    void SetUp() override {
+        DocumentFiles::SetUp();
+        SetDocumentSaving(5, 0); // the events run after every five characters
+        StartFrame();
+        path = MakeFile("page.html", "old");
+        window = LoadDocument(path);
+        ASSERT_NE(window, nullptr);
+        window->txtHtml()->SetText(QStringLiteral("<p>one</p>\n<p>two</p>\n"));
+    }
+    void TearDown() override {
+        SetDocumentSaving(32 * 1024, 15);
+        DocumentFiles::TearDown();
+    }
+    QString path;
+    DocumentWindow *window = nullptr;
+};
+
+TEST_F(SavingWhileEventsRun, AKeyPressedWhileSavingIsTypedAfterwardsAndMarksTheText) {
+    RichTextBox *box = window->txtHtml();
+    box->SetSelStart(0);
+    QWidget *typed = box->focusProxy();
+    QApplication::setActiveWindow(typed->window());
+    typed->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), typed);
+    // As the window system delivers a key: queued, handled when the event loop next runs.
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        typed->window()->windowHandle(), QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        typed->window()->windowHandle(), QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+    ASSERT_TRUE(SaveDocument(window));
+    EXPECT_EQ(ReadBytes(path), "<p>one</p>\n<p>two</p>\n") << "the key is not half in the file";
+    EXPECT_FALSE(window->document()->isChanged());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->PlainText(), "x<p>one</p>\n<p>two</p>\n") << "the key is not lost";
+    EXPECT_TRUE(window->document()->isChanged());
+}
+
+TEST_F(SavingWhileEventsRun, AnEditAnEventMakesWhileSavingIsWholeInTheFile) {
+    // A timer (or a drop) that changes the text while it is being written: the write
+    // starts again, so the file never holds the text of before in one part and of after
+    // in another.
+    int edits = 0;
+    QTimer editor;
+    QObject::connect(&editor, &QTimer::timeout, [&] {
+        if (++edits <= 2) {
+            window->txtHtml()->SetSelStart(window->txtHtml()->TextLength());
+            window->txtHtml()->SetSelText(QStringLiteral("<p>%1</p>\n").arg(edits));
+        }
+    });
+    editor.start(0);
+    ASSERT_TRUE(SaveDocument(window));
+    editor.stop();
+    ASSERT_GE(edits, 2) << "the timer ran while the text was written";
+    EXPECT_EQ(ReadBytes(path), "<p>one</p>\n<p>two</p>\n<p>1</p>\n<p>2</p>\n");
+    EXPECT_FALSE(window->document()->isChanged());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("page.html").size(), 1)
+        << "no temporary file is left behind";
+}
+
+TEST_F(SavingWhileEventsRun, EditsThatNeverStopStillLetTheSaveEnd) {
+    QTimer editor;
+    QObject::connect(&editor, &QTimer::timeout, [&] { window->txtHtml()->SetSelText("+"); });
+    editor.start(0);
+    ASSERT_TRUE(SaveDocument(window)); // the last try lets no event run
+    editor.stop();
+    EXPECT_EQ(ReadBytes(path), window->txtHtml()->PlainText().toUtf8());
 }
 
 // A large file's tags are coloured piece by piece as it goes in: whatever the pieces, the
@@ -415,21 +494,25 @@ TEST_F(DocumentFiles, EveryCharacterTypedComesBackFromTheFile) {
     };
     StartFrame();
     int n = 0;
-    for (const QString &text : texts) {
-        SCOPED_TRACE(text.toStdString());
-        DocumentWindow *window = NewDocument();
-        window->txtHtml()->SetText(text);
-        const QString path = TempPath(QStringLiteral("typed%1.html").arg(++n));
-        dialogs.saveResults.enqueue(path);
-        ASSERT_TRUE(SaveDocument(window));
-        window->closeConfirmed();
+    // Saved whole, and in pieces of one, two and three characters.
+    for (const int piece : {32 * 1024, 1, 2, 3})
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString() + " in pieces of " + std::to_string(piece));
+            SetDocumentSaving(piece, 15);
+            DocumentWindow *window = NewDocument();
+            window->txtHtml()->SetText(text);
+            const QString path = TempPath(QStringLiteral("typed%1.html").arg(++n));
+            dialogs.saveResults.enqueue(path);
+            ASSERT_TRUE(SaveDocument(window));
+            window->closeConfirmed();
 
-        DocumentWindow *reopened = LoadDocument(path);
-        ASSERT_NE(reopened, nullptr);
-        QString expected = text;
-        EXPECT_EQ(reopened->txtHtml()->Text(), expected.replace("\n", "\r\n"));
-        reopened->closeConfirmed();
-    }
+            DocumentWindow *reopened = LoadDocument(path);
+            ASSERT_NE(reopened, nullptr);
+            QString expected = text;
+            EXPECT_EQ(reopened->txtHtml()->Text(), expected.replace("\n", "\r\n"));
+            reopened->closeConfirmed();
+        }
+    SetDocumentSaving(32 * 1024, 15);
 }
 
 TEST_F(DocumentFiles, EditedLinesTakeTheFilesLineEnds) {
