@@ -966,6 +966,21 @@ TEST(HelpIndexTest, EveryLinkAndPictureOfTheHelpFileLeadsSomewhere) {
     }
 }
 
+// Every picture of the help's pictures folder (made by scripts/help_pictures.sh) is shown by
+// a topic, and is built into the program with the help file.
+TEST(HelpIndexTest, EveryPictureOfThePicturesFolderIsShown) {
+    const QString html = ReadHelpFile();
+    const QDir pictures(QFileInfo(HelpFilePath()).absolutePath() + QStringLiteral("/pictures"));
+    const QStringList names = pictures.entryList({QStringLiteral("*.png")}, QDir::Files);
+    EXPECT_FALSE(names.isEmpty()) << pictures.path().toStdString();
+    for (const QString &name : names) {
+        EXPECT_TRUE(html.contains(QStringLiteral("src=\"pictures/%1\"").arg(name)))
+            << "no topic shows " << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(":/help/pictures/") + name))
+            << name.toStdString() << " is not in resources.qrc";
+    }
+}
+
 class HelpWindowTest : public ::testing::Test {
 protected:
     QtCommonDialog dialogs;
