@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -33,7 +34,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QTreeView>
 #include <cstdio>
+#include <functional>
 
 using namespace tarvane;
 
@@ -49,9 +52,9 @@ void Settle() {
 
 // A window's picture in at most 256 colours, compressed hard: a fraction of the size of a
 // true-colour PNG, and nothing is lost on a dialog's flat colours.
-void Save(QWidget &widget, const QString &name) {
+void Save(QWidget &widget, const QString &name, QRect area = QRect(QPoint(0, 0), QSize(-1, -1))) {
     Settle();
-    QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     const QString path = QDir(outFolder).filePath(name + QStringLiteral(".png"));
     if (!image.save(path, "PNG", 0)) {
@@ -60,6 +63,33 @@ void Save(QWidget &widget, const QString &name) {
         return;
     }
     std::printf("%s\n", qPrintable(path));
+}
+
+// Hides every folder of the window's folder trees that is neither on the way to `keep` nor
+// inside it, so that the picture shows the example's folders and not this machine's.
+void HideOtherFolders(QWidget &window, const QString &keep) {
+    for (QTreeView *tree : window.findChildren<QTreeView *>()) {
+        QAbstractItemModel *model = tree->model();
+        // The model reads folders in a thread of its own: wait until no more rows come.
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        for (int tries = 0; tries < 20 && (tries == 0 || inserted.count() > 0); ++tries) {
+            inserted.clear();
+            inserted.wait(300);
+        }
+        Settle();
+        std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < model->rowCount(parent); ++row) {
+                const QModelIndex index = model->index(row, 0, parent);
+                const QString path = index.data(QFileSystemModel::FilePathRole).toString();
+                const bool onTheWay = path.isEmpty() || path == QLatin1String("/") ||
+                                      keep.startsWith(path + u'/') || path.startsWith(keep);
+                tree->setRowHidden(row, parent, !onTheWay);
+                if (onTheWay)
+                    walk(index);
+            }
+        };
+        walk(tree->rootIndex());
+    }
 }
 
 // Runs a command of the document window; the dialog it opens is photographed (by `shoot`,
@@ -182,7 +212,9 @@ int main(int argc, char **argv) {
     window->txtHtml()->SetSelection(14, 8); // "my pages"
 
     // The side pane at a small site, in a frame with one document open.
-    const QString site = dir.filePath(QStringLiteral("My Site"));
+    // A few folders deep, so that the folder trees show the site's own folders.
+    const QString sites = dir.filePath(QStringLiteral("home/ann/Web Sites"));
+    const QString site = sites + QStringLiteral("/My Site");
     const QStringList files = MakeSite(site);
     ExplorerPane *pane = frame.picSideBox();
     QSignalSpy listed(pane, &ExplorerPane::filesListed);
@@ -190,7 +222,9 @@ int main(int argc, char **argv) {
     pane->chooseFileType(1); // "All Internet Files"
     for (int tries = 0; tries < 10 && !pane->selectFile(QStringLiteral("index.html")); ++tries)
         listed.wait(500); // the file list is read in a thread of its own
-    Save(*pane, QStringLiteral("file-explorer"));
+    HideOtherFolders(*pane, dir.path());
+    // Its top, down to the first files of the list.
+    Save(*pane, QStringLiteral("file-explorer"), QRect(0, 0, pane->width(), 330));
 
     // The find dialog is no modal dialog: it stays open beside the documents.
     window->action(QStringLiteral("mnuEditIndex8"))->trigger();
@@ -254,9 +288,10 @@ int main(int argc, char **argv) {
             }
         }
         modal.PushReject([&](QDialog &copy) {
-            const QString target = dir.filePath(QStringLiteral("Web Copy"));
+            const QString target = sites + QStringLiteral("/Upload");
             QDir().mkpath(target);
             static_cast<DirectoryDialog &>(copy).setDirectoryPath(target);
+            HideOtherFolders(copy, dir.path());
             Save(copy, QStringLiteral("directory-explorer"));
         });
         manager.CopyCommand();
