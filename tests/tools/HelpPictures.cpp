@@ -8,11 +8,14 @@
 // scripts/help_pictures.sh builds and runs it; it is no test and ctest does not run it.
 
 #include "app/MainFrame.h"
+#include "app/OpeningWindow.h"
+#include "app/SelectionScreen.h"
 #include "core/SettingsStore.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/RichTextBox.h"
 #include "explorer/ExplorerPane.h"
+#include "platform/HelpWindow.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/ScriptedModalDialogs.h"
@@ -296,6 +299,26 @@ int main(int argc, char **argv) {
         });
         manager.CopyCommand();
     });
+
+    // The windows that are no dialogs of a command: the selection window at start, the
+    // About box and the help window itself.
+    {
+        SelectionScreen selection;
+        selection.show();
+        Save(selection, QStringLiteral("selection-window"));
+    }
+    {
+        OpeningWindow about(OpeningWindow::Use::About);
+        about.show();
+        Save(about, QStringLiteral("about"));
+    }
+    {
+        HelpWindow help;
+        help.resize(760, 480);
+        help.show();
+        help.openTopic(QStringLiteral("first-page"));
+        Save(help, QStringLiteral("help-window"));
+    }
 
     if (modal.AnyUnexpected()) {
         std::fprintf(stderr, "a dialog opened that was not expected\n");
