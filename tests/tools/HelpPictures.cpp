@@ -314,7 +314,7 @@ int main(int argc, char **argv) {
     }
     {
         HelpWindow help;
-        help.resize(760, 480);
+        help.resize(640, 440);
         help.show();
         help.openTopic(QStringLiteral("first-page"));
         Save(help, QStringLiteral("help-window"));
