@@ -120,12 +120,19 @@ QString HelpWindow::currentAnchor() const {
     return browser_->source().fragment();
 }
 
+void HelpWindow::clearLookup() {
+    lookupField_->clear();
+    filterKeywords(QString());
+}
+
 void HelpWindow::showContents() {
+    clearLookup();
     openTopic(QString::fromLatin1(kContentsAnchor));
     bringToFront();
 }
 
 void HelpWindow::showHelpOnHelp() {
+    clearLookup();
     openTopic(QString::fromLatin1(kUsingHelpAnchor));
     bringToFront();
 }

@@ -20,6 +20,8 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
+    // The contents and the help on help start the index afresh: the look-up field is
+    // emptied and every keyword is listed.
     void showContents();
     void showHelpOnHelp();
     // Opens the topic indexed under keyword. An unknown keyword shows the contents with
@@ -43,6 +45,8 @@ private:
     void filterKeywords(const QString &typed);
     void openKeywordItem(QListWidgetItem *item);
     void openSelectedKeyword();
+    // An empty look-up field and the whole index, as for a first look.
+    void clearLookup();
     void bringToFront();
     // The first time it shows: a size that fits the screen, in the middle of it.
     void placeOnScreen();

@@ -948,8 +948,9 @@ TEST(HelpIndexTest, EveryLinkAndPictureOfTheHelpFileLeadsSomewhere) {
             EXPECT_TRUE(QFileInfo::exists(copy.folder + u'/' + url.path()))
                 << target.toStdString() << " in " << copy.folder.toStdString();
             const QString fragment = url.fragment();
-            if (!fragment.isEmpty() && url.path() == QLatin1String("tarvhelp.html"))
+            if (!fragment.isEmpty() && url.path() == QLatin1String("tarvhelp.html")) {
                 EXPECT_TRUE(places.contains(fragment)) << target.toStdString();
+            }
         }
         EXPECT_GT(links, 0);
 
@@ -957,10 +958,26 @@ TEST(HelpIndexTest, EveryLinkAndPictureOfTheHelpFileLeadsSomewhere) {
         const qsizetype firstTopic = body.indexOf(QStringLiteral("<h2"));
         const QString contents = body.left(firstTopic);
         for (const HelpTopic &topic : index.topics) {
-            if (topic.anchor != QLatin1String(kContentsAnchor))
+            if (topic.anchor != QLatin1String(kContentsAnchor)) {
                 EXPECT_TRUE(contents.contains(QStringLiteral("href=\"#%1\"").arg(topic.anchor)))
                     << "the contents page does not list " << topic.title.toStdString();
+            }
         }
+    }
+}
+
+// Every picture of the help's pictures folder (made by scripts/help_pictures.sh) is shown by
+// a topic, and is built into the program with the help file.
+TEST(HelpIndexTest, EveryPictureOfThePicturesFolderIsShown) {
+    const QString html = ReadHelpFile();
+    const QDir pictures(QFileInfo(HelpFilePath()).absolutePath() + QStringLiteral("/pictures"));
+    const QStringList names = pictures.entryList({QStringLiteral("*.png")}, QDir::Files);
+    EXPECT_FALSE(names.isEmpty()) << pictures.path().toStdString();
+    for (const QString &name : names) {
+        EXPECT_TRUE(html.contains(QStringLiteral("src=\"pictures/%1\"").arg(name)))
+            << "no topic shows " << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(":/help/pictures/") + name))
+            << name.toStdString() << " is not in resources.qrc";
     }
 }
 
@@ -1013,6 +1030,23 @@ TEST_F(HelpWindowTest, UnknownKeywordShowsTheIndexWithTheKeyTyped) {
     EXPECT_EQ(window->lookupField()->text(), "Wizard Nobody Wrote");
     EXPECT_EQ(window->currentAnchor(), "contents");
     EXPECT_EQ(window->keywordList()->count(), 0);
+}
+
+// Going to the contents (or to the help on help) starts the index afresh: the keyword an
+// earlier window asked for is no longer in the field, and the index lists every keyword.
+TEST_F(HelpWindowTest, GoingToContentsClearsTheIndexField) {
+    for (const HelpCommand command : {HelpCommand::Contents, HelpCommand::HelpOnHelp}) {
+        dialogs.ShowHelp(HelpCommand::Keyword, "Page Wizard");
+        HelpWindow *window = dialogs.helpWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->lookupField()->text(), "Page Wizard");
+        dialogs.ShowHelp(command);
+        EXPECT_EQ(window->lookupField()->text(), "");
+        EXPECT_EQ(window->keywordList()->count(), window->index().keywords.size());
+        ASSERT_NE(window->keywordList()->currentItem(), nullptr);
+        EXPECT_EQ(window->keywordList()->currentItem()->text(),
+                  window->index().keywords.first().keyword);
+    }
 }
 
 TEST_F(HelpWindowTest, TypingFiltersTheIndexAndEnterOpensTheTopic) {
