@@ -1,0 +1,727 @@
+#include "TextView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCharFormat>
+
+#include <algorithm>
+
+namespace tarvane::textview {
+
+namespace {
+
+constexpr int kMargin = 4; // pixels left of the text
+
+const QColor &PaletteColor(ColorBuffer::Index c) {
+    static const QColor colors[] = {QColor(0, 0, 0), QColor(0, 64, 128)};
+    return colors[c < 2 ? c : 0];
+}
+
+bool IsHighSurrogate(QChar c) {
+    return c.isHighSurrogate();
+}
+
+} // namespace
+
+TextView::TextView(QWidget *parent) : QAbstractScrollArea(parent) {
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    rowHeight_ = std::max(1, QFontMetrics(font()).height());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the width never changes with the text
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TextView::~TextView() = default;
+
+bool TextView::load(const QString &path) {
+    const bool ok = doc_.load(path);
+    resetView();
+    return ok;
+}
+
+void TextView::setText(const QString &text) {
+    doc_.setText(text);
+    resetView();
+}
+
+void TextView::resetView() {
+    layouts_.clear();
+    caret_ = anchor_ = 0;
+    top_ = {};
+    topRow_ = 0;
+    longLines_.clear();
+    extraPieces_ = 0;
+    findLongLines(0, doc_.store().lineCount());
+    updateScrollBar();
+    viewport()->update();
+}
+
+// ---- Pieces -------------------------------------------------------------------------
+
+int TextView::pieceCount(int line) const {
+    const auto it = std::lower_bound(longLines_.begin(), longLines_.end(), std::make_pair(line, 0));
+    return it != longLines_.end() && it->first == line ? it->second : 1;
+}
+
+void TextView::pieceRange(Piece p, int &start, int &end) const {
+    const TextStore &s = doc_.store();
+    const int lineStart = s.lineStart(p.line);
+    const int n = pieceCount(p.line);
+    if (n == 1) {
+        start = lineStart;
+        end = lineStart + s.lineLength(p.line);
+        return;
+    }
+    start = p.seg == 0 ? lineStart : s.alignUp(lineStart + p.seg * kPieceChars);
+    end = p.seg == n - 1 ? lineStart + s.lineLength(p.line)
+                         : s.alignUp(lineStart + (p.seg + 1) * kPieceChars);
+}
+
+TextView::Piece TextView::pieceOf(int pos) const {
+    const TextStore &s = doc_.store();
+    Piece p{s.lineOf(pos), 0};
+    const int n = pieceCount(p.line);
+    if (n > 1) {
+        p.seg = std::min(n - 1, (pos - s.lineStart(p.line)) / kPieceChars);
+        int start = 0, end = 0;
+        pieceRange(p, start, end);
+        if (pos < start && p.seg > 0)
+            --p.seg;
+    }
+    return p;
+}
+
+bool TextView::next(Piece &p) const {
+    if (p.seg + 1 < pieceCount(p.line)) {
+        ++p.seg;
+        return true;
+    }
+    if (p.line + 1 >= doc_.store().lineCount())
+        return false;
+    p = {p.line + 1, 0};
+    return true;
+}
+
+bool TextView::prev(Piece &p) const {
+    if (p.seg > 0) {
+        --p.seg;
+        return true;
+    }
+    if (p.line == 0)
+        return false;
+    p = {p.line - 1, pieceCount(p.line - 1) - 1};
+    return true;
+}
+
+TextView::Laid &TextView::laid(Piece p) const {
+    const auto found = layouts_.find(p);
+    if (found != layouts_.end())
+        return found->second;
+    Laid l;
+    int end = 0;
+    pieceRange(p, l.start, end);
+    l.length = end - l.start;
+    l.layout = std::make_unique<QTextLayout>(doc_.store().text(l.start, l.length), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(Qt::LeftToRight); // source text runs left to right
+    l.layout->setTextOption(option);
+    l.layout->setCacheEnabled(true);
+
+    // the colours as runs of formats, black left as it is
+    std::vector<ColorBuffer::Index> colors;
+    doc_.colors().read(l.start, l.length, colors);
+    QList<QTextLayout::FormatRange> formats;
+    for (int i = 0; i < l.length;) {
+        const ColorBuffer::Index c = colors[std::size_t(i)];
+        int j = i + 1;
+        while (j < l.length && colors[std::size_t(j)] == c)
+            ++j;
+        if (c != 0) {
+            QTextLayout::FormatRange r;
+            r.start = i;
+            r.length = j - i;
+            r.format.setForeground(PaletteColor(c));
+            formats.append(r);
+        }
+        i = j;
+    }
+    const bool withPreedit = !preedit_.isEmpty() && caretIn(l, p);
+    if (withPreedit) {
+        l.layout->setPreeditArea(caret_ - l.start, preedit_);
+        for (QTextLayout::FormatRange r : preeditFormats_) {
+            r.start += caret_ - l.start;
+            formats.append(r);
+        }
+    }
+    l.layout->setFormats(formats);
+
+    l.layout->beginLayout();
+    const qreal width = textWidth();
+    int rows = 0;
+    while (true) {
+        QTextLine line = l.layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, rows * rowHeight_));
+        ++rows;
+    }
+    l.layout->endLayout();
+    l.rows = std::max(1, rows);
+    return layouts_.emplace(p, std::move(l)).first->second;
+}
+
+bool TextView::caretIn(const Laid &l, Piece p) const {
+    if (caret_ < l.start || caret_ > l.start + l.length)
+        return false;
+    return caret_ < l.start + l.length || p.seg == pieceCount(p.line) - 1;
+}
+
+int TextView::rowOf(const Laid &l, int pos) const {
+    int at = pos - l.start;
+    if (!preedit_.isEmpty() && pos == caret_)
+        at += preeditCursor_;
+    const QTextLine line = l.layout->lineForTextPosition(std::clamp(at, 0, int(l.layout->text().size())));
+    return line.isValid() ? line.lineNumber() : 0;
+}
+
+int TextView::textWidth() const {
+    return std::max(20, viewport()->width() - 2 * kMargin);
+}
+
+int TextView::visibleRows() const {
+    return std::max(1, viewport()->height() / rowHeight_);
+}
+
+// ---- Long lines and the scroll bar --------------------------------------------------
+
+void TextView::findLongLines(int firstLine, int count) {
+    std::vector<std::pair<int, int>> found;
+    doc_.store().forEachLongLine(firstLine, count, kPieceChars, [&](int line, int length) {
+        found.emplace_back(line, (length + kPieceChars - 1) / kPieceChars);
+    });
+    for (const auto &f : found) {
+        longLines_.insert(std::lower_bound(longLines_.begin(), longLines_.end(), f), f);
+        extraPieces_ += f.second - 1;
+    }
+}
+
+int TextView::barValue(Piece p) const {
+    int extra = 0;
+    for (const auto &[line, pieces] : longLines_) {
+        if (line >= p.line)
+            break;
+        extra += pieces - 1;
+    }
+    return p.line + extra + p.seg;
+}
+
+TextView::Piece TextView::fromBarValue(int value) const {
+    int extra = 0;
+    for (const auto &[line, pieces] : longLines_) {
+        const int first = line + extra; // bar value of its first piece
+        if (value < first)
+            break;
+        if (value < first + pieces)
+            return {line, value - first};
+        extra += pieces - 1;
+    }
+    return {std::min(value - extra, doc_.store().lineCount() - 1), 0};
+}
+
+void TextView::updateScrollBar() {
+    QScrollBar *bar = verticalScrollBar();
+    settingBar_ = true;
+    bar->setRange(0, doc_.store().lineCount() - 1 + extraPieces_);
+    bar->setPageStep(visibleRows());
+    bar->setSingleStep(1);
+    bar->setValue(barValue(top_));
+    settingBar_ = false;
+}
+
+void TextView::scrollContentsBy(int, int) {
+    if (settingBar_)
+        return;
+    top_ = fromBarValue(verticalScrollBar()->value());
+    topRow_ = 0;
+    viewport()->update();
+}
+
+void TextView::moveTop(int rows) {
+    int r = topRow_ + rows;
+    Piece p = top_;
+    while (r < 0) {
+        if (!prev(p)) {
+            r = 0;
+            break;
+        }
+        r += laid(p).rows;
+    }
+    while (r >= laid(p).rows) {
+        Piece q = p;
+        if (!next(q)) {
+            r = laid(p).rows - 1;
+            break;
+        }
+        r -= laid(p).rows;
+        p = q;
+    }
+    top_ = p;
+    topRow_ = r;
+    updateScrollBar();
+    viewport()->update();
+}
+
+void TextView::ensureCaretVisible() {
+    const Piece p = pieceOf(caret_);
+    const int row = rowOf(laid(p), caret_);
+    if (std::tie(p, row) < std::tie(top_, topRow_)) {
+        top_ = p;
+        topRow_ = row;
+        updateScrollBar();
+        return;
+    }
+    const int rows = visibleRows();
+    int above = -topRow_; // rows from the top of the view to the start of q
+    Piece q = top_;
+    while (above < rows) {
+        if (q == p) {
+            if (above + row < rows)
+                return; // in view
+            break;
+        }
+        above += laid(q).rows;
+        if (!next(q))
+            break;
+    }
+    // the caret's row at the bottom of the view
+    top_ = p;
+    topRow_ = row;
+    moveTop(-(rows - 1));
+}
+
+// ---- Editing ------------------------------------------------------------------------
+
+void TextView::changed(const LineChange &change, int lengthDelta) {
+    const int lastOld = change.firstLine + change.oldLines;
+    const int shift = change.newLines - change.oldLines;
+    // the layouts of the lines changed go; those after them move
+    std::map<Piece, Laid> kept;
+    for (auto &[p, l] : layouts_) {
+        if (p.line < change.firstLine) {
+            kept.emplace(p, std::move(l));
+        } else if (p.line > lastOld) {
+            l.start += lengthDelta;
+            kept.emplace(Piece{p.line + shift, p.seg}, std::move(l));
+        }
+    }
+    layouts_.swap(kept);
+    // the long lines among them likewise
+    std::vector<std::pair<int, int>> lines;
+    extraPieces_ = 0;
+    for (auto [line, pieces] : longLines_) {
+        if (line >= change.firstLine && line <= lastOld)
+            continue;
+        if (line > lastOld)
+            line += shift;
+        lines.emplace_back(line, pieces);
+        extraPieces_ += pieces - 1;
+    }
+    longLines_.swap(lines);
+    findLongLines(change.firstLine, change.newLines + 1);
+    // the view's top stays on its line, or on the first changed one
+    if (top_.line > lastOld)
+        top_.line += shift;
+    else if (top_.line > change.firstLine + change.newLines)
+        top_ = {change.firstLine + change.newLines, 0};
+    top_.seg = std::min(top_.seg, pieceCount(top_.line) - 1);
+    updateScrollBar();
+    viewport()->update();
+}
+
+void TextView::insert(const QString &text, bool typing) {
+    const int a = std::min(anchor_, caret_), b = std::max(anchor_, caret_);
+    if (a == b && text.isEmpty())
+        return;
+    const int before = doc_.length();
+    const LineChange change = doc_.edit(a, b - a, text, caret_, typing && a == b && text.size() == 1);
+    changed(change, doc_.length() - before);
+    setCaret(a + int(text.size()));
+}
+
+void TextView::undo() {
+    const int before = doc_.length();
+    int caret = caret_;
+    if (!doc_.canUndo())
+        return;
+    const LineChange change = doc_.undo(caret);
+    changed(change, doc_.length() - before);
+    setCaret(caret);
+}
+
+void TextView::redo() {
+    const int before = doc_.length();
+    int caret = caret_;
+    if (!doc_.canRedo())
+        return;
+    const LineChange change = doc_.redo(caret);
+    changed(change, doc_.length() - before);
+    setCaret(caret);
+}
+
+void TextView::setCaret(int pos, bool keepAnchor) {
+    caret_ = std::clamp(pos, 0, doc_.length());
+    if (!keepAnchor)
+        anchor_ = caret_;
+    desiredX_ = -1;
+    ensureCaretVisible();
+    restartBlink();
+    viewport()->update();
+}
+
+QString TextView::selectedText() const {
+    const int a = std::min(anchor_, caret_), b = std::max(anchor_, caret_);
+    return doc_.store().text(a, b - a);
+}
+
+void TextView::moveCaretRows(int rows, bool keepAnchor) {
+    Piece p = pieceOf(caret_);
+    const Laid &from = laid(p);
+    const QTextLine line = from.layout->lineAt(rowOf(from, caret_));
+    const qreal x = desiredX_ >= 0 ? desiredX_ : line.cursorToX(caret_ - from.start);
+    int r = line.lineNumber() + rows;
+    while (r < 0) {
+        if (!prev(p)) {
+            r = 0;
+            break;
+        }
+        r += laid(p).rows;
+    }
+    while (r >= laid(p).rows) {
+        Piece q = p;
+        if (!next(q)) {
+            r = laid(p).rows - 1;
+            break;
+        }
+        r -= laid(p).rows;
+        p = q;
+    }
+    const Laid &to = laid(p);
+    const QTextLine target = to.layout->lineAt(r);
+    setCaret(to.start + target.xToCursor(x), keepAnchor);
+    desiredX_ = x;
+}
+
+void TextView::keyPressEvent(QKeyEvent *e) {
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const TextStore &s = doc_.store();
+    if (e == QKeySequence::Undo)
+        return undo();
+    if (e == QKeySequence::Redo)
+        return redo();
+    if (e == QKeySequence::SelectAll) {
+        anchor_ = 0;
+        caret_ = doc_.length();
+        viewport()->update();
+        return;
+    }
+    if (e == QKeySequence::Copy || e == QKeySequence::Cut) {
+        if (anchor_ != caret_) {
+            QApplication::clipboard()->setText(selectedText());
+            if (e == QKeySequence::Cut)
+                insert(QString());
+        }
+        return;
+    }
+    if (e == QKeySequence::Paste) {
+        insert(QApplication::clipboard()->text());
+        return;
+    }
+    const auto charBefore = [&](int pos) {
+        return pos >= 2 && IsHighSurrogate(s.text(pos - 2, 1).at(0)) ? 2 : 1;
+    };
+    switch (e->key()) {
+    case Qt::Key_Left:
+        if (!shift && anchor_ != caret_)
+            return setCaret(std::min(anchor_, caret_));
+        return setCaret(caret_ - (caret_ > 0 ? charBefore(caret_) : 0), shift);
+    case Qt::Key_Right:
+        if (!shift && anchor_ != caret_)
+            return setCaret(std::max(anchor_, caret_));
+        return setCaret(s.alignUp(caret_ + 1), shift);
+    case Qt::Key_Up:
+        return moveCaretRows(-1, shift);
+    case Qt::Key_Down:
+        return moveCaretRows(1, shift);
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int rows = (e->key() == Qt::Key_PageUp ? -1 : 1) * std::max(1, visibleRows() - 1);
+        moveTop(rows);
+        return moveCaretRows(rows, shift);
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const bool home = e->key() == Qt::Key_Home;
+        if (ctrl)
+            return setCaret(home ? 0 : doc_.length(), shift);
+        const Piece p = pieceOf(caret_);
+        const Laid &l = laid(p);
+        const QTextLine line = l.layout->lineAt(rowOf(l, caret_));
+        int pos = l.start + line.textStart();
+        if (!home) {
+            pos += line.textLength();
+            // a wrapped row ends before the space it broke at
+            if (pos < l.start + l.length && line.textLength() > 0)
+                --pos;
+        }
+        return setCaret(pos, shift);
+    }
+    case Qt::Key_Backspace:
+        if (anchor_ == caret_ && caret_ > 0)
+            anchor_ = caret_ - charBefore(caret_);
+        return insert(QString());
+    case Qt::Key_Delete:
+        if (anchor_ == caret_ && caret_ < doc_.length())
+            anchor_ = s.alignUp(caret_ + 1);
+        return insert(QString());
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return insert(QStringLiteral("\n"));
+    default:
+        break;
+    }
+    const QString text = e->text();
+    if (!text.isEmpty() && !ctrl && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t')))
+        return insert(text, true);
+    QAbstractScrollArea::keyPressEvent(e);
+}
+
+// ---- Mouse and wheel ----------------------------------------------------------------
+
+int TextView::hitTest(const QPoint &point) const {
+    int y = -topRow_ * rowHeight_;
+    Piece p = top_;
+    while (true) {
+        const Laid &l = laid(p);
+        const int height = l.rows * rowHeight_;
+        if (point.y() < y + height) {
+            const int row = std::max(0, (point.y() - y) / rowHeight_);
+            const QTextLine line = l.layout->lineAt(std::min(row, l.rows - 1));
+            return l.start + line.xToCursor(point.x() - kMargin);
+        }
+        y += height;
+        if (!next(p))
+            return doc_.length();
+    }
+}
+
+void TextView::mousePressEvent(QMouseEvent *e) {
+    if (e->button() != Qt::LeftButton)
+        return;
+    selecting_ = true;
+    setCaret(hitTest(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+}
+
+void TextView::mouseMoveEvent(QMouseEvent *e) {
+    if (!selecting_ || !(e->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = e->position().toPoint();
+    if (at.y() < 0)
+        moveTop(-1);
+    else if (at.y() >= viewport()->height())
+        moveTop(1);
+    setCaret(hitTest(at), true);
+}
+
+void TextView::mouseReleaseEvent(QMouseEvent *) {
+    selecting_ = false;
+}
+
+void TextView::wheelEvent(QWheelEvent *e) {
+    const int steps = e->angleDelta().y() / 40; // three rows a notch
+    if (steps != 0)
+        moveTop(-steps);
+    e->accept();
+}
+
+// ---- Input methods ------------------------------------------------------------------
+
+void TextView::inputMethodEvent(QInputMethodEvent *e) {
+    if (!e->commitString().isEmpty() || e->replacementLength() > 0) {
+        preedit_.clear();
+        insert(e->commitString());
+    }
+    // the caret's piece is laid out again with the new preedit text
+    layouts_.erase(pieceOf(caret_));
+    preedit_ = e->preeditString();
+    preeditFormats_.clear();
+    preeditCursor_ = int(preedit_.size());
+    for (const QInputMethodEvent::Attribute &a : e->attributes()) {
+        if (a.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = a.start;
+        } else if (a.type == QInputMethodEvent::TextFormat) {
+            QTextLayout::FormatRange r;
+            r.start = a.start;
+            r.length = a.length;
+            r.format = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+            preeditFormats_.append(r);
+        }
+    }
+    if (!preedit_.isEmpty() && preeditFormats_.isEmpty()) { // underlined, as Qt's widgets show it
+        QTextLayout::FormatRange r;
+        r.start = 0;
+        r.length = int(preedit_.size());
+        r.format.setFontUnderline(true);
+        preeditFormats_.append(r);
+    }
+    layouts_.erase(pieceOf(caret_));
+    ensureCaretVisible();
+    viewport()->update();
+    e->accept();
+}
+
+QVariant TextView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const TextStore &s = doc_.store();
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return caretRect();
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return caret_ - s.lineStart(s.lineOf(caret_));
+    case Qt::ImAnchorPosition:
+        return std::clamp(anchor_ - s.lineStart(s.lineOf(caret_)), 0, s.lineLength(s.lineOf(caret_)));
+    case Qt::ImSurroundingText: {
+        const int line = s.lineOf(caret_);
+        return s.lineLength(line) <= kPieceChars ? s.lineText(line) : QString();
+    }
+    case Qt::ImCurrentSelection:
+        return std::abs(anchor_ - caret_) <= kPieceChars ? selectedText() : QString();
+    case Qt::ImHints:
+        return int(Qt::ImhMultiLine);
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+// ---- Painting and the caret ---------------------------------------------------------
+
+QRect TextView::caretRect() const {
+    const Piece p = pieceOf(caret_);
+    int y = -topRow_ * rowHeight_;
+    Piece q = top_;
+    while (y < viewport()->height()) {
+        const Laid &l = laid(q);
+        if (q == p) {
+            int at = caret_ - l.start + (preedit_.isEmpty() ? 0 : preeditCursor_);
+            const QTextLine line = l.layout->lineForTextPosition(at);
+            if (!line.isValid())
+                return {};
+            const int x = kMargin + int(line.cursorToX(at));
+            return QRect(x - 1, y + line.lineNumber() * rowHeight_, 3, rowHeight_);
+        }
+        y += l.rows * rowHeight_;
+        if (!next(q))
+            break;
+    }
+    return {};
+}
+
+void TextView::paintEvent(QPaintEvent *event) {
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    painter.fillRect(area, palette().base());
+    painter.setPen(palette().text().color());
+    for (auto &[p, l] : layouts_)
+        l.inView = false;
+
+    const int selA = std::min(anchor_, caret_), selB = std::max(anchor_, caret_);
+    QTextCharFormat selected;
+    selected.setBackground(palette().highlight());
+    selected.setForeground(palette().highlightedText());
+
+    // the top piece may have fewer rows since an edit
+    topRow_ = std::min(topRow_, laid(top_).rows - 1);
+    int y = -topRow_ * rowHeight_;
+    Piece p = top_;
+    while (y < viewport()->height()) {
+        Laid &l = laid(p);
+        l.inView = true;
+        const int height = l.rows * rowHeight_;
+        if (y + height > area.top() && y <= area.bottom()) {
+            QList<QTextLayout::FormatRange> selections;
+            if (selA < selB && selB > l.start && selA <= l.start + l.length) {
+                QTextLayout::FormatRange r;
+                r.start = std::max(selA, l.start) - l.start;
+                r.length = std::min(selB, l.start + l.length) - l.start - r.start;
+                r.format = selected;
+                if (r.length > 0)
+                    selections.append(r);
+            }
+            const QPointF at(kMargin, y);
+            l.layout->draw(&painter, at, selections, area);
+            if (caretOn_ && hasFocus() && caretIn(l, p)) {
+                const int pos = caret_ - l.start + (preedit_.isEmpty() ? 0 : preeditCursor_);
+                l.layout->drawCursor(&painter, at, pos, 1);
+            }
+        }
+        y += height;
+        if (!next(p))
+            break;
+    }
+    // only the lines in view keep their layouts
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = it->second.inView ? std::next(it) : layouts_.erase(it);
+}
+
+void TextView::resizeEvent(QResizeEvent *event) {
+    QAbstractScrollArea::resizeEvent(event);
+    layouts_.clear(); // laid out again at the new width
+    updateScrollBar();
+}
+
+void TextView::restartBlink() {
+    caretOn_ = true;
+    const int flash = QApplication::cursorFlashTime();
+    if (hasFocus() && flash > 0)
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+}
+
+void TextView::timerEvent(QTimerEvent *event) {
+    if (event->timerId() != blink_.timerId())
+        return QAbstractScrollArea::timerEvent(event);
+    caretOn_ = !caretOn_;
+    const QRect r = caretRect();
+    if (!r.isEmpty())
+        viewport()->update(r);
+}
+
+void TextView::focusInEvent(QFocusEvent *event) {
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlink();
+    viewport()->update(caretRect());
+}
+
+void TextView::focusOutEvent(QFocusEvent *event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
+    caretOn_ = false;
+    viewport()->update(caretRect());
+}
+
+} // namespace tarvane::textview
