@@ -81,9 +81,22 @@ void TextView::pieceRange(Piece p, int &start, int &end) const {
         end = lineStart + s.lineLength(p.line);
         return;
     }
-    start = p.seg == 0 ? lineStart : s.alignUp(lineStart + p.seg * kPieceChars);
-    end = p.seg == n - 1 ? lineStart + s.lineLength(p.line)
-                         : s.alignUp(lineStart + (p.seg + 1) * kPieceChars);
+    start = pieceStart(lineStart, p.seg);
+    end = p.seg == n - 1 ? lineStart + s.lineLength(p.line) : pieceStart(lineStart, p.seg + 1);
+}
+
+int TextView::pieceStart(int lineStart, int seg) const {
+    if (seg == 0)
+        return lineStart;
+    // after the last blank shortly before the seg-th multiple of kPieceChars, so that the
+    // piece ends where wrapping could have ended a row; found from the text there alone
+    const TextStore &s = doc_.store();
+    const int at = s.alignUp(lineStart + seg * kPieceChars);
+    const QString before = s.text(at - kPieceSlack, kPieceSlack);
+    for (qsizetype i = before.size() - 1; i >= 0; --i)
+        if (before.at(i) == QLatin1Char(' ') || before.at(i) == QLatin1Char('\t'))
+            return at - int(before.size()) + int(i) + 1;
+    return at;
 }
 
 TextView::Piece TextView::pieceOf(int pos) const {
@@ -91,10 +104,11 @@ TextView::Piece TextView::pieceOf(int pos) const {
     Piece p{s.lineOf(pos), 0};
     const int n = pieceCount(p.line);
     if (n > 1) {
-        p.seg = std::min(n - 1, (pos - s.lineStart(p.line)) / kPieceChars);
-        int start = 0, end = 0;
-        pieceRange(p, start, end);
-        if (pos < start && p.seg > 0)
+        const int lineStart = s.lineStart(p.line);
+        p.seg = std::min(n - 1, (pos - lineStart) / kPieceChars);
+        if (p.seg + 1 < n && pos >= pieceStart(lineStart, p.seg + 1))
+            ++p.seg; // the next piece starts a little before its multiple of kPieceChars
+        else if (p.seg > 0 && pos < pieceStart(lineStart, p.seg))
             --p.seg;
     }
     return p;

@@ -44,6 +44,8 @@ public:
     int cachedLayouts() const { return int(layouts_.size()); }
     // Lines longer than this are laid out in pieces of this many characters.
     static constexpr int kPieceChars = 4096;
+    // A piece ends after the last blank of the kPieceSlack characters before its end, if any.
+    static constexpr int kPieceSlack = 256;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -78,6 +80,7 @@ private:
 
     int pieceCount(int line) const;
     void pieceRange(Piece p, int &start, int &end) const;
+    int pieceStart(int lineStart, int seg) const;
     Piece pieceOf(int pos) const;
     bool next(Piece &p) const;
     bool prev(Piece &p) const;
