@@ -326,9 +326,32 @@ void TextView::ensureCaretVisible() {
 
 // ---- Editing ------------------------------------------------------------------------
 
+int TextView::pieceY(Piece p) const {
+    int y = -topRow_ * rowHeight_;
+    Piece q = top_;
+    while (y < viewport()->height()) {
+        if (q == p)
+            return y;
+        y += laid(q).rows * rowHeight_;
+        if (!next(q))
+            break;
+    }
+    return kNotInView;
+}
+
 void TextView::changed(const LineChange &change, int lengthDelta) {
     const int lastOld = change.firstLine + change.oldLines;
     const int shift = change.newLines - change.oldLines;
+    // An edit within one line of normal length repaints that line alone, unless its rows
+    // changed; anything else the whole view.
+    const Piece edited{change.firstLine, 0};
+    const Piece topBefore = top_;
+    int oldRows = -1;
+    if (change.oldLines == 0 && change.newLines == 0 && pieceCount(change.firstLine) == 1) {
+        const auto it = layouts_.find(edited);
+        if (it != layouts_.end())
+            oldRows = it->second.rows;
+    }
     // the layouts of the lines changed go; those after them move
     std::map<Piece, Laid> kept;
     for (auto &[p, l] : layouts_) {
@@ -360,6 +383,14 @@ void TextView::changed(const LineChange &change, int lengthDelta) {
         top_ = {change.firstLine + change.newLines, 0};
     top_.seg = std::min(top_.seg, pieceCount(top_.line) - 1);
     updateScrollBar();
+    if (oldRows > 0 && top_ == topBefore && pieceCount(change.firstLine) == 1 &&
+        laid(edited).rows == oldRows) {
+        const int y = pieceY(edited);
+        if (y != kNotInView) {
+            viewport()->update(QRect(0, y, viewport()->width(), oldRows * rowHeight_));
+            return;
+        }
+    }
     viewport()->update();
 }
 
@@ -394,13 +425,24 @@ void TextView::redo() {
 }
 
 void TextView::setCaret(int pos, bool keepAnchor) {
+    // Without a selection before or after and without scrolling, only the caret's old and
+    // new places are painted again.
+    const Piece topBefore = top_;
+    const int topRowBefore = topRow_;
+    const bool selectionBefore = anchor_ != caret_;
+    const QRect caretBefore = caretRect();
     caret_ = std::clamp(pos, 0, doc_.length());
     if (!keepAnchor)
         anchor_ = caret_;
     desiredX_ = -1;
     ensureCaretVisible();
     restartBlink();
-    viewport()->update();
+    if (!selectionBefore && anchor_ == caret_ && top_ == topBefore && topRow_ == topRowBefore) {
+        viewport()->update(caretBefore);
+        viewport()->update(caretRect());
+    } else {
+        viewport()->update();
+    }
 }
 
 QString TextView::selectedText() const {

@@ -89,6 +89,9 @@ private:
     int rowOf(const Laid &l, int pos) const;
 
     void changed(const LineChange &change, int lengthDelta);
+    // The top of a piece in the view, kNotInView when it is not in view.
+    int pieceY(Piece p) const;
+    static constexpr int kNotInView = -1'000'000;
     void resetView();
     void findLongLines(int firstLine, int count);
     int barValue(Piece p) const;
