@@ -457,18 +457,14 @@ void TextView::moveCaretRows(int rows, bool keepAnchor) {
     const qreal x = desiredX_ >= 0 ? desiredX_ : line.cursorToX(caret_ - from.start);
     int r = line.lineNumber() + rows;
     while (r < 0) {
-        if (!prev(p)) {
-            r = 0;
-            break;
-        }
+        if (!prev(p)) // above the first row: the start of the text
+            return setCaret(0, keepAnchor);
         r += laid(p).rows;
     }
     while (r >= laid(p).rows) {
         Piece q = p;
-        if (!next(q)) {
-            r = laid(p).rows - 1;
-            break;
-        }
+        if (!next(q)) // below the last row: the end of the text
+            return setCaret(doc_.length(), keepAnchor);
         r -= laid(p).rows;
         p = q;
     }
