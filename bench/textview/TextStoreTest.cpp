@@ -196,6 +196,57 @@ TEST(ColoredText, UndoBringsBackColoursSetByTheFormerText) {
     EXPECT_EQ(Colors(t), TagColors(QStringLiteral("a <b> c")));
 }
 
+// Each line's tags coloured on their own, as the recolouring after an edit sees them.
+std::vector<ColorBuffer::Index> LineTagColors(const QString &text) {
+    std::vector<ColorBuffer::Index> c;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const auto line = TagColors(lines[i]);
+        c.insert(c.end(), line.begin(), line.end());
+        if (i + 1 < lines.size())
+            c.push_back(0);
+    }
+    return c;
+}
+
+TEST(ColoredText, RandomTypingKeepsEveryLineColouredAndUndoesToTheStart) {
+    std::mt19937 random(7);
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("<p>para %1 <b>bold</b> text</p>\n").arg(i);
+    ColoredText t;
+    t.setText(text);
+    const auto startColors = Colors(t);
+    const QString start = text;
+    // Line breaks stay where they are: a tag may run over one (from "<" to the next ">"),
+    // which a line's recolouring does not see, so lines are compared one by one.
+    const QString keys = QStringLiteral("<>/ab ");
+    for (int step = 0; step < 2000; ++step) {
+        const int pos = int(random() % (text.size() + 1));
+        if (random() % 4 == 0) { // Delete
+            if (pos == text.size() || text.at(pos) == QLatin1Char('\n'))
+                continue;
+            text.remove(pos, 1);
+            t.edit(pos, 1, QString(), pos);
+        } else {
+            const QString key(keys.at(int(random() % keys.size())));
+            text.insert(pos, key);
+            t.edit(pos, 0, key, pos, true);
+        }
+        ASSERT_EQ(t.length(), text.size()) << "step " << step;
+        if (step % 100 == 0) {
+            ASSERT_TRUE(Colors(t) == LineTagColors(text)) << "step " << step;
+        }
+    }
+    ASSERT_TRUE(t.store().text(0, t.length()) == text);
+    ASSERT_TRUE(Colors(t) == LineTagColors(text));
+    int caret = 0;
+    while (t.canUndo())
+        t.undo(caret);
+    EXPECT_TRUE(t.store().text(0, t.length()) == start);
+    EXPECT_TRUE(Colors(t) == startColors);
+}
+
 TEST(ColoredText, LoadsInPiecesAsOneText) {
     QTemporaryDir dir;
     struct Case {

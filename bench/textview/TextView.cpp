@@ -42,6 +42,12 @@ TextView::TextView(QWidget *parent) : QAbstractScrollArea(parent) {
 
 TextView::~TextView() = default;
 
+void TextView::setDrawWithFormats(bool on) {
+    drawWithFormats_ = on;
+    layouts_.clear();
+    viewport()->update();
+}
+
 bool TextView::load(const QString &path) {
     const bool ok = doc_.load(path);
     resetView();
@@ -151,33 +157,46 @@ TextView::Laid &TextView::laid(Piece p) const {
     l.layout->setTextOption(option);
     l.layout->setCacheEnabled(true);
 
-    // the colours as runs of formats, black left as it is
+    // the runs of one colour
     std::vector<ColorBuffer::Index> colors;
     doc_.colors().read(l.start, l.length, colors);
-    QList<QTextLayout::FormatRange> formats;
+    struct Run {
+        int start, length;
+        ColorBuffer::Index color;
+    };
+    std::vector<Run> runs;
     for (int i = 0; i < l.length;) {
         const ColorBuffer::Index c = colors[std::size_t(i)];
         int j = i + 1;
         while (j < l.length && colors[std::size_t(j)] == c)
             ++j;
-        if (c != 0) {
-            QTextLayout::FormatRange r;
-            r.start = i;
-            r.length = j - i;
-            r.format.setForeground(PaletteColor(c));
-            formats.append(r);
-        }
+        runs.push_back({i, j - i, c});
         i = j;
     }
+    // With a preedit text (whose formats the input method gives), the piece is drawn with
+    // formats; so is every piece when asked to.
     const bool withPreedit = !preedit_.isEmpty() && caretIn(l, p);
-    if (withPreedit) {
-        l.layout->setPreeditArea(caret_ - l.start, preedit_);
-        for (QTextLayout::FormatRange r : preeditFormats_) {
-            r.start += caret_ - l.start;
-            formats.append(r);
+    l.withFormats = withPreedit || drawWithFormats_;
+    if (l.withFormats) {
+        QList<QTextLayout::FormatRange> formats;
+        for (const Run &r : runs) {
+            if (r.color == 0)
+                continue; // black as it is
+            QTextLayout::FormatRange f;
+            f.start = r.start;
+            f.length = r.length;
+            f.format.setForeground(PaletteColor(r.color));
+            formats.append(f);
         }
+        if (withPreedit) {
+            l.layout->setPreeditArea(caret_ - l.start, preedit_);
+            for (QTextLayout::FormatRange f : preeditFormats_) {
+                f.start += caret_ - l.start;
+                formats.append(f);
+            }
+        }
+        l.layout->setFormats(formats);
     }
-    l.layout->setFormats(formats);
 
     l.layout->beginLayout();
     const qreal width = textWidth();
@@ -192,6 +211,13 @@ TextView::Laid &TextView::laid(Piece p) const {
     }
     l.layout->endLayout();
     l.rows = std::max(1, rows);
+    if (!l.withFormats) {
+        for (const Run &r : runs) {
+            const QList<QGlyphRun> glyphs = l.layout->glyphRuns(r.start, r.length);
+            for (const QGlyphRun &g : glyphs)
+                l.runs.emplace_back(g, r.color);
+        }
+    }
     return layouts_.emplace(p, std::move(l)).first->second;
 }
 
@@ -724,7 +750,41 @@ void TextView::paintEvent(QPaintEvent *event) {
                     selections.append(r);
             }
             const QPointF at(kMargin, y);
-            l.layout->draw(&painter, at, selections, area);
+            if (l.withFormats) {
+                l.layout->draw(&painter, at, selections, area);
+            } else {
+                // the selection's background with its glyphs in the highlighted text's
+                // colour, then the glyphs in their colours around it
+                QRegion selectedArea;
+                if (!selections.isEmpty()) {
+                    for (int i = 0; i < l.layout->lineCount(); ++i) {
+                        const QTextLine row = l.layout->lineAt(i);
+                        const int from = l.start + row.textStart();
+                        const int to = from + row.textLength();
+                        const int a = std::max(selA, from), b = std::min(selB, to);
+                        if (a > b || (a == b && selB <= to))
+                            continue;
+                        const qreal x1 = row.cursorToX(a - l.start);
+                        const qreal x2 = selB > to ? textWidth() : row.cursorToX(b - l.start);
+                        const QRectF r(at.x() + x1, at.y() + row.y(), x2 - x1, rowHeight_);
+                        painter.fillRect(r, palette().highlight());
+                        selectedArea += r.toAlignedRect();
+                    }
+                }
+                painter.save();
+                if (!selectedArea.isEmpty()) {
+                    painter.setClipRegion(selectedArea);
+                    painter.setPen(palette().highlightedText().color());
+                    for (const auto &[glyphs, color] : l.runs)
+                        painter.drawGlyphRun(at, glyphs);
+                    painter.setClipRegion(QRegion(area).subtracted(selectedArea));
+                }
+                for (const auto &[glyphs, color] : l.runs) {
+                    painter.setPen(PaletteColor(color));
+                    painter.drawGlyphRun(at, glyphs);
+                }
+                painter.restore();
+            }
             if (caretOn_ && hasFocus() && caretIn(l, p)) {
                 const int pos = caret_ - l.start + (preedit_.isEmpty() ? 0 : preeditCursor_);
                 l.layout->drawCursor(&painter, at, pos, 1);

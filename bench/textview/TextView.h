@@ -13,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QGlyphRun>
 #include <QTextLayout>
 
 #include <map>
@@ -42,6 +43,10 @@ public:
     void redo();
 
     int cachedLayouts() const { return int(layouts_.size()); }
+    // Draws the colours as formats of each line's QTextLayout (one text item per coloured
+    // run, resolved at every paint) instead of as glyph runs shaped once per line with one
+    // pen per colour; for measuring the two against each other.
+    void setDrawWithFormats(bool on);
     // Lines longer than this are laid out in pieces of this many characters.
     static constexpr int kPieceChars = 4096;
     // A piece ends after the last blank of the kPieceSlack characters before its end, if any.
@@ -76,6 +81,9 @@ private:
         int length = 0; // its characters
         int rows = 1;
         bool inView = false;
+        // Unless drawn with formats: the glyphs of each run of one colour, shaped once.
+        std::vector<std::pair<QGlyphRun, ColorBuffer::Index>> runs;
+        bool withFormats = false;
     };
 
     int pieceCount(int line) const;
@@ -125,6 +133,7 @@ private:
     std::vector<std::pair<int, int>> longLines_;
     int extraPieces_ = 0; // pieces beyond one per line
     mutable std::map<Piece, Laid> layouts_;
+    bool drawWithFormats_ = false;
 };
 
 } // namespace tarvane::textview

@@ -2,7 +2,8 @@
 // the page (TARVANE_CORPUS, /tmp/tarvane-corpus/doc10m.html unless set) shown in each at
 // 1200x800 with the caret in the middle, then 300 rounds of a typed "<", the Down arrow and
 // a repaint of the whole view, as ColoringBench times the editor's box. The prototype
-// recolours the tags of the line at each edit.
+// recolours the tags of the line at each edit; it draws its colours as glyph runs (view_)
+// and, for comparison, as formats of its layouts (formats_).
 
 #include "TextView.h"
 
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -46,30 +48,49 @@ void TypeKey(QWidget *widget, Qt::Key key, const QString &text) {
     QApplication::sendEvent(widget, &release);
 }
 
-std::vector<double> TimeKeystrokes(QWidget *box, QWidget *viewport, int count) {
-    std::vector<double> ms;
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Wall and processor time of each round; on a shared machine the processor time is the
+// steadier figure.
+struct Latencies {
+    std::vector<double> wall, cpu;
+};
+
+Latencies TimeKeystrokes(QWidget *box, QWidget *viewport, int count) {
+    Latencies ms;
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpu = ThreadCpuMs();
         TypeKey(box, Qt::Key_Less, QStringLiteral("<"));
         TypeKey(box, Qt::Key_Down, QString());
         QCoreApplication::processEvents();
         viewport->repaint();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.cpu.push_back(ThreadCpuMs() - cpu);
+        ms.wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return ms;
 }
 
-void Report(benchmark::State &state, const char *prefix, std::vector<double> ms) {
+void Report(benchmark::State &state, const std::string &prefix, std::vector<double> ms) {
     const double first = ms.front();
     if (qEnvironmentVariableIsSet("TARVANE_BENCH_SERIES"))
         for (std::size_t i = 0; i < ms.size(); ++i)
-            std::fprintf(stderr, "%s%zu %.2f\n", prefix, i, ms[i]);
+            std::fprintf(stderr, "%s%zu %.2f\n", prefix.c_str(), i, ms[i]);
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * ms.size()))]; };
-    state.counters[std::string(prefix) + "p50_ms"] = at(0.5);
-    state.counters[std::string(prefix) + "p90_ms"] = at(0.9);
-    state.counters[std::string(prefix) + "max_ms"] = ms.back();
-    state.counters[std::string(prefix) + "first_ms"] = first;
+    state.counters[prefix + "p50_ms"] = at(0.5);
+    state.counters[prefix + "p90_ms"] = at(0.9);
+    state.counters[prefix + "max_ms"] = ms.back();
+    state.counters[prefix + "first_ms"] = first;
+}
+
+void Report(benchmark::State &state, const std::string &prefix, const Latencies &ms) {
+    Report(state, prefix, ms.wall);
+    Report(state, prefix + "cpu_", ms.cpu);
 }
 
 QString ReadPage() {
@@ -79,7 +100,7 @@ QString ReadPage() {
     return QString::fromUtf8(file.readAll());
 }
 
-std::vector<double> BareKeystrokes(int count) {
+Latencies BareKeystrokes(int count) {
     QMainWindow frame;
     frame.resize(1200, 800);
     auto *bare = new QPlainTextEdit(&frame);
@@ -95,11 +116,12 @@ std::vector<double> BareKeystrokes(int count) {
     return TimeKeystrokes(bare, bare->viewport(), count);
 }
 
-std::vector<double> ViewKeystrokes(int count) {
+Latencies ViewKeystrokes(int count, bool withFormats = false) {
     using tarvane::textview::TextView;
     QMainWindow frame;
     frame.resize(1200, 800);
     auto *view = new TextView(&frame);
+    view->setDrawWithFormats(withFormats);
     frame.setCentralWidget(view);
     frame.show();
     view->load(PagePath());
@@ -114,12 +136,15 @@ std::vector<double> ViewKeystrokes(int count) {
 void BM_KeystrokesBesideBareWidget(benchmark::State &state) {
     constexpr int Keystrokes = 300;
     for (auto _ : state) {
-        const std::vector<double> bare = BareKeystrokes(Keystrokes);
+        const Latencies bare = BareKeystrokes(Keystrokes);
         QCoreApplication::processEvents();
-        const std::vector<double> view = ViewKeystrokes(Keystrokes);
+        const Latencies view = ViewKeystrokes(Keystrokes);
+        QCoreApplication::processEvents();
+        const Latencies formats = ViewKeystrokes(Keystrokes, true);
         QCoreApplication::processEvents();
         Report(state, "bare_", bare);
         Report(state, "view_", view);
+        Report(state, "formats_", formats);
     }
 }
 
