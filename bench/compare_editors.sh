@@ -16,14 +16,16 @@
 # change in the machine's load falls on all of them alike; one round that is not counted
 # comes first, to fill the file cache and the programs' own caches.
 #
-# Programs (PROGRAMS= picks and orders them; default: bare, bare-anywhere, editor and
-# those of kwrite and geany that are installed):
+# Programs (PROGRAMS= picks and orders them; default: bare, bare-anywhere, editor, textview
+# when built, and those of kwrite and geany that are installed):
 #   bare           build-bench/bench/BarePlainText: the page in a bare QPlainTextEdit
 #   bare-anywhere  the same with QTextOption::WrapAnywhere
 #   editor         build-bench/src/tarvane-web-editor in coloured view, otherwise with
 #                  default settings
 #   editor-plain   the same in plain view (the view stored settings start with); not in
 #                  the default list
+#   textview       build-bench/bench/TextViewPage: the prototype text view on a compact
+#                  store (bench/textview), tags coloured
 #   kwrite, geany  when installed
 # The editor asks whether to turn tag colouring off when a page holds more than 30,000
 # characters and waits for an answer; both editor runs start with that question switched
@@ -84,10 +86,12 @@ command -v xdotool >/dev/null || die "xdotool is missing (apt-get install xdotoo
 
 bare_bin=$BUILD_DIR/bench/BarePlainText
 editor_bin=$BUILD_DIR/src/tarvane-web-editor
+textview_bin=$BUILD_DIR/bench/TextViewPage
 
 # The default list: the programs that are there.
 if [ -z "${PROGRAMS:-}" ]; then
     PROGRAMS="bare bare-anywhere editor"
+    [ -x "$textview_bin" ] && PROGRAMS="$PROGRAMS textview"
     command -v kwrite >/dev/null && PROGRAMS="$PROGRAMS kwrite"
     command -v geany >/dev/null && PROGRAMS="$PROGRAMS geany"
 fi
@@ -96,8 +100,9 @@ for p in $PROGRAMS; do
     case $p in
         bare|bare-anywhere) [ -x "$bare_bin" ] || die "$bare_bin is missing (see bench/README.md)";;
         editor|editor-plain) [ -x "$editor_bin" ] || die "$editor_bin is missing (see bench/README.md)";;
+        textview) [ -x "$textview_bin" ] || die "$textview_bin is missing (see bench/README.md)";;
         kwrite|geany) command -v "$p" >/dev/null || { echo "compare_editors: $p is not installed, left out" >&2; continue; };;
-        *) die "unknown program: $p (known: bare bare-anywhere editor editor-plain kwrite geany)";;
+        *) die "unknown program: $p (known: bare bare-anywhere editor editor-plain textview kwrite geany)";;
     esac
     programs+=("$p")
 done
@@ -192,6 +197,7 @@ start_program() { # name log
                     printf '[Warnings]\nTurnOffColor=False\n'
                 } >"$TARVANE_CONFIG_DIR/settings.ini"
                 exec "$editor_bin" "$open_page";;
+            textview) exec "$textview_bin" "$open_page";;
             kwrite) exec kwrite "$open_page";;
             geany) exec geany --new-instance --no-session --config="$home/geany" "$open_page";;
         esac
@@ -465,5 +471,10 @@ END {
         if (md["bare"] > 0) printf ", idle CPU %.2fx", md["editor"] / md["bare"]
         else printf ", idle CPU %.1f%% against %.1f%%", md["editor"], md["bare"]
         printf "\n"
+    }
+    if (ok["textview"]) {
+        if (ok["kwrite"]) printf "textview / kwrite (medians): CPU %.2fx, peak memory %.2fx\n", mc["textview"] / mc["kwrite"], mm["textview"] / mm["kwrite"]
+        if (ok["geany"]) printf "textview / geany (medians): CPU %.2fx, peak memory %.2fx\n", mc["textview"] / mc["geany"], mm["textview"] / mm["geany"]
+        if (ok["bare"]) printf "textview / bare (medians): CPU %.2fx, peak memory %.2fx\n", mc["textview"] / mc["bare"], mm["textview"] / mm["bare"]
     }
 }' "$runs" | tee "$OUT/summary.txt"
