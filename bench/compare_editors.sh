@@ -24,6 +24,9 @@
 #                  default settings
 #   editor-plain   the same in plain view (the view stored settings start with); not in
 #                  the default list
+#   editor-settings  the editor as "editor", starting with the settings file SETTINGS=
+#                  (bench/make_settings.py makes large ones): its start-up beside the
+#                  editor's with fresh settings; not in the default list
 #   textview       build-bench/bench/TextViewPage: the prototype text view on a compact
 #                  store (bench/textview), tags coloured
 #   kwrite, geany  when installed
@@ -100,9 +103,12 @@ for p in $PROGRAMS; do
     case $p in
         bare|bare-anywhere) [ -x "$bare_bin" ] || die "$bare_bin is missing (see bench/README.md)";;
         editor|editor-plain) [ -x "$editor_bin" ] || die "$editor_bin is missing (see bench/README.md)";;
+        editor-settings)
+            [ -x "$editor_bin" ] || die "$editor_bin is missing (see bench/README.md)"
+            [ -f "${SETTINGS:-}" ] || die "editor-settings needs SETTINGS=<a settings file>";;
         textview) [ -x "$textview_bin" ] || die "$textview_bin is missing (see bench/README.md)";;
         kwrite|geany) command -v "$p" >/dev/null || { echo "compare_editors: $p is not installed, left out" >&2; continue; };;
-        *) die "unknown program: $p (known: bare bare-anywhere editor editor-plain textview kwrite geany)";;
+        *) die "unknown program: $p (known: bare bare-anywhere editor editor-plain editor-settings textview kwrite geany)";;
     esac
     programs+=("$p")
 done
@@ -190,11 +196,12 @@ start_program() { # name log
         case $name in
             bare) exec "$bare_bin" "$open_page";;
             bare-anywhere) exec "$bare_bin" --wrap-anywhere "$open_page";;
-            editor|editor-plain)
+            editor|editor-plain|editor-settings)
                 export TARVANE_CONFIG_DIR=$home/tarvane
                 mkdir "$TARVANE_CONFIG_DIR"
-                {   [ "$name" = editor ] && printf '[View]\nColor=True\n\n'
-                    printf '[Warnings]\nTurnOffColor=False\n'
+                {   [ "$name" != editor-plain ] && printf '[View]\nColor=True\n\n'
+                    printf '[Warnings]\nTurnOffColor=False\n\n'
+                    [ "$name" = editor-settings ] && cat "$SETTINGS"
                 } >"$TARVANE_CONFIG_DIR/settings.ini"
                 exec "$editor_bin" "$open_page";;
             textview) exec "$textview_bin" "$open_page";;
@@ -448,8 +455,8 @@ NR > 1 {
     if ($1 <= 0) { if ($3 != "idle") { bad[$2] = $3; badround[$2] = $1 }; next }
     runs[$2]++
     if ($3 == "idle") { ok[$2]++; cpu[$2] = cpu[$2] " " $4; mem[$2] = mem[$2] " " $5; idl[$2] = idl[$2] " " $6 }
-    if ($8 != "" && $8 != "-") { saving = 1; if ($8 == "same") same[$2]++ }
     else { bad[$2] = $3; badround[$2] = $1 }
+    if ($8 != "" && $8 != "-") { saving = 1; if ($8 == "same") same[$2]++ }
 }
 END {
     printf "%-14s %6s  %-22s %-24s %-20s\n", "program", "idle", "CPU s", "peak MB", "idle CPU %"

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -98,6 +99,22 @@ void ReleaseBytesBefore(QByteArray &bytes, qsizetype end) {
         (start + std::uintptr_t(std::clamp<qsizetype>(end, 0, bytes.size()))) / page * page;
     if (to > from)
         madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+}
+
+bool FileHoldsBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!IsAbsoluteFilePath(path) || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        file.size() != bytes.size())
+        return false;
+    char piece[64 * 1024];
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 got = file.read(piece, sizeof piece);
+        if (got <= 0 || got > bytes.size() - at || std::memcmp(piece, bytes.constData() + at, size_t(got)) != 0)
+            return false;
+        at += got;
+    }
+    char more;
+    return file.read(&more, 1) == 0; // nothing after them
 }
 
 bool IsReadOnlyFile(const QString &path) {

@@ -42,6 +42,10 @@ bool LinkLoops(const QString &path);
 // Does nothing to bytes shared with another QByteArray.
 void ReleaseBytesBefore(QByteArray &bytes, qsizetype end);
 
+// Whether the file at path holds exactly these bytes. Read a piece at a time and compared
+// as it comes: nothing the size of the file is made.
+bool FileHoldsBytes(const QString &path, const QByteArray &bytes);
+
 // Whether an existing file counts as read-only: we may not write it, or its permissions
 // let no one write it (the editor does not replace such a file even for root).
 bool IsReadOnlyFile(const QString &path);

@@ -108,6 +108,7 @@ qsizetype UnescapedEquals(QStringView line) {
 // inside a longer UTF-8 sequence, so the lines can be cut before they are decoded.
 QList<QByteArray> SplitLines(const QByteArray &bytes) {
     QList<QByteArray> lines;
+    lines.reserve(bytes.count('\n') + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\n' && bytes[i] != '\r')
@@ -209,7 +210,9 @@ SettingsText SettingsText::Parse(const QByteArray &bytes) {
     static const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
     SettingsText result;
     const QByteArray text = bytes.startsWith(byteOrderMark) ? bytes.sliced(3) : bytes;
-    for (const QByteArray &raw : SplitLines(text))
+    const QList<QByteArray> lines = SplitLines(text);
+    result.lines_.reserve(lines.size()); // a line holds several strings: never moved twice
+    for (const QByteArray &raw : lines)
         result.lines_.append(ParseLine(raw));
     return result;
 }

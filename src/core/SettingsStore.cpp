@@ -11,7 +11,9 @@
 #include <QtDebug>
 #include <cerrno>
 #include <chrono>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <time.h>
 
 namespace tarvane {
@@ -28,6 +30,27 @@ constexpr int kLockWaitMs = 5000;
 // so a file changed again right after it was read may keep its times. A file whose last
 // change lies further back than this when it is read will show any later change.
 constexpr qint64 kSettleNs = qint64(3) * 1000 * 1000 * 1000;
+// Linux's own disk and memory file systems stamp with the kernel's tick (10 ms at most):
+// there a file has settled after a tenth of a second. Until it has, every read of a
+// setting reads the whole file again, which for a large file made start-up take seconds.
+constexpr qint64 kFineSettleNs = qint64(100) * 1000 * 1000;
+
+qint64 SettleNsOf(const QString &path) {
+    struct statfs info {};
+    if (::statfs(QFile::encodeName(path).constData(), &info) != 0)
+        return kSettleNs;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+        return kFineSettleNs;
+    default: // FAT's two seconds, network and user-space file systems
+        return kSettleNs;
+    }
+}
 
 // What tells one version of the file from another without reading it.
 struct FileStamp {
@@ -136,7 +159,15 @@ std::shared_ptr<const SettingsStore::Snapshot> SettingsStore::Load() const {
         return cache_;
 
     // Read after the stamp was taken: the bytes are at least as new as the stamp, and a
-    // change after it moves the stamp on.
+    // change after it moves the stamp on. Most often they are the bytes last read (a
+    // read again while the file settles): compared as they come, they need no copy.
+    if (cache_ && FileHoldsBytes(path_, cache_->bytes)) {
+        auto same = std::make_shared<Snapshot>(*cache_);
+        same->stamp = stamp;
+        same->settled = now - stamp.changedNs > SettleNsOf(path_);
+        cache_ = std::move(same);
+        return cache_;
+    }
     std::optional<QByteArray> bytes = ReadFileBytes(path_);
     if (!bytes) {
         cache_.reset();
@@ -144,7 +175,7 @@ std::shared_ptr<const SettingsStore::Snapshot> SettingsStore::Load() const {
     }
     auto fresh = std::make_shared<Snapshot>();
     fresh->stamp = stamp;
-    fresh->settled = now - stamp.changedNs > kSettleNs;
+    fresh->settled = now - stamp.changedNs > SettleNsOf(path_);
     if (cache_ && cache_->bytes == *bytes) {
         fresh->bytes = cache_->bytes;
         fresh->text = cache_->text;
