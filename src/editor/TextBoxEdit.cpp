@@ -115,7 +115,13 @@ void TextBoxEdit::Private::load(StyledText &&styled) {
     chooseWrapMode(LongestLine(styled.text));
     fillDocument([&] {
         if (styled.text.size() <= chunkedLoadSize) {
-            q->setPlainText(styled.text);
+            q->setPlainText(QString());
+            // The first line is in view: its shaping is kept from the start. Otherwise a
+            // long first line is shaped twice, once to lay it out and once more to find
+            // where the caret is.
+            q->document()->firstBlock().layout()->setCacheEnabled(true);
+            QTextCursor(q->document()).insertText(styled.text);
+            q->moveCursor(QTextCursor::Start); // the insertion pushed the caret to the end
             return;
         }
         qsizetype from = 0;
