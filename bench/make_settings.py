@@ -12,15 +12,19 @@ SETTINGS=), each about 4 MiB, into the corpus folder ($TARVANE_CORPUS_DIR, or
                             again
   settings-small.ini     the editor's own keys only, for the figure beside them
 
-Every file also holds the editor's usual sections (options, four recent files, remembered
-entries), so that start-up reads what it always reads.
+Every file also holds the editor's usual sections (the version last run, options, four
+recent files, remembered entries), as the file of someone who has used the editor before:
+start-up reads what it always reads and writes what it always writes.
 """
 import os
 
 DIR = os.environ.get("TARVANE_CORPUS_DIR", "/tmp/tarvane-corpus")
 TARGET = 4 << 20
 
-USUAL = """[Options]
+USUAL = """[Version]
+Version=0.8
+
+[Options]
 Show Splash=False
 Selection=False
 

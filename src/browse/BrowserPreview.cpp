@@ -73,8 +73,11 @@ void LoadBrowserCombo() {
     const QStringList entries = ReadBrowserEntries(Settings());
     if (entries.isEmpty())
         return;
+    QStringList names;
+    names.reserve(entries.size());
     for (const QString &entry : entries)
-        combo->addItem(BrowserName(entry));
+        names << BrowserName(entry);
+    combo->addItems(names); // in one step: an item at a time, a long list took a second
     combo->setCurrentIndex(0);
 }
 

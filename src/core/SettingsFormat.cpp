@@ -304,12 +304,39 @@ bool SettingsText::Set(const QString &section, const QString &key, const QString
     }
     const QList<int> pairs = index.pairs.value(foldedSection);
     const int after = pairs.isEmpty() ? LastHeaderOf(foldedSection) : pairs.back();
-    index_.reset();
-    if (after >= 0)
-        lines_.insert(after + 1, PairLine(key, value));
-    else
+    if (after < 0) {
+        index_.reset();
         AppendSection(section, key, value);
+        return true;
+    }
+    // The index moves with the lines instead of being made again, which for a file of
+    // many thousand keys costs more than the change itself.
+    const int at = after + 1;
+    auto moved = std::make_shared<Index>(index); // the old one stays with copies of the text
+    ShiftLinesFrom(*moved, at);
+    moved->pairs[foldedSection].append(at);
+    moved->keys[foldedSection].insert(key.toCaseFolded(), at);
+    lines_.insert(at, PairLine(key, value));
+    index_ = std::move(moved);
     return true;
+}
+
+void SettingsText::ShiftLinesFrom(Index &index, int at) {
+    // Only the lists and tables that hold a line from `at` on are touched (and copied).
+    for (auto section = index.pairs.begin(); section != index.pairs.end(); ++section) {
+        const QList<int> &lines = std::as_const(*section);
+        if (lines.isEmpty() || lines.back() < at)
+            continue; // a section's lines are in file order
+        for (int &line : *section)
+            line += line >= at;
+    }
+    for (auto section = index.keys.begin(); section != index.keys.end(); ++section) {
+        const QHash<QString, int> &keys = std::as_const(*section);
+        if (std::none_of(keys.cbegin(), keys.cend(), [at](int line) { return line >= at; }))
+            continue;
+        for (auto key = section->begin(); key != section->end(); ++key)
+            *key += *key >= at;
+    }
 }
 
 void SettingsText::AppendSection(const QString &section, const QString &key, const QString &value) {

@@ -69,6 +69,8 @@ private:
         QHash<QString, QHash<QString, int>> keys; // the first line of each key of a section
     };
     const Index &Indexed() const;
+    // Every line from `at` on one further down, as after a line put in before it.
+    static void ShiftLinesFrom(Index &index, int at);
 
     int LastHeaderOf(const QString &foldedSection) const;
     void AppendSection(const QString &section, const QString &key, const QString &value);
