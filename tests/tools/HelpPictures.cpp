@@ -23,6 +23,8 @@
 #include "project/ProjectManager.h"
 #include "support/TestEnv.h"
 
+#include "support/HelpTopics.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -238,19 +240,8 @@ int main(int argc, char **argv) {
             top->close();
         }
 
-    const struct {
-        const char *id;
-        const char *name;
-    } kWizards[] = {
-        {"mnuInsertColor", "color-code"},      {"mnuToolsJavaScroll", "scrolling-text"},
-        {"mnuToolsJavaClock", "text-box-clock"}, {"mnuToolsDocument", "page-wizard"},
-        {"mnuToolsFrame", "frame-wizard"},     {"mnuToolsURL", "url-wizard"},
-        {"mnuToolsList", "list-wizard"},       {"mnuToolsImage", "inline-image"},
-        {"mnuToolsRemote", "remote-hyperlink"}, {"mnuToolsLocal", "local-hyperlink"},
-        {"mnuToolsTarget", "target-wizard"},
-    };
-    for (const auto &wizard : kWizards)
-        ShootCommand(modal, window, wizard.id, QString::fromLatin1(wizard.name));
+    for (const test::WizardTopic &wizard : test::kWizardTopics)
+        ShootCommand(modal, window, wizard.command, QString::fromLatin1(wizard.anchor));
 
     // The preferences, one picture a page; the WWW Browsers page's "Add..." opens the
     // Add Browser dialog.

@@ -7,6 +7,8 @@
 #include "platform/HelpIndex.h"
 #include "project/ProjectManager.h"
 
+#include "support/HelpTopics.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,16 +17,6 @@
 
 namespace tarvane::test {
 namespace {
-
-QString TopicText(const QString &html, const QString &anchor) {
-    const qsizetype start = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(anchor));
-    if (start < 0)
-        return QString();
-    const qsizetype end = html.indexOf(QStringLiteral("<h2"), start);
-    return QTextDocumentFragment::fromHtml(html.mid(start, end < 0 ? -1 : end - start))
-        .toPlainText()
-        .simplified();
-}
 
 // A caption as the help writes it: without the access key's "&".
 QString Plain(QString text) {
@@ -82,20 +74,9 @@ protected:
 };
 
 TEST_F(HelpDialogsTest, EachWizardsTopicNamesItsCaptions) {
-    const struct {
-        const char *id;
-        const char *anchor;
-    } kDialogs[] = {
-        {"mnuInsertColor", "color-code"},       {"mnuToolsJavaScroll", "scrolling-text"},
-        {"mnuToolsJavaClock", "text-box-clock"}, {"mnuToolsDocument", "page-wizard"},
-        {"mnuToolsFrame", "frame-wizard"},      {"mnuToolsURL", "url-wizard"},
-        {"mnuToolsList", "list-wizard"},        {"mnuToolsImage", "inline-image"},
-        {"mnuToolsRemote", "remote-hyperlink"}, {"mnuToolsLocal", "local-hyperlink"},
-        {"mnuToolsTarget", "target-wizard"},
-    };
-    for (const auto &dialog : kDialogs)
-        CheckCommand(dialog.id, QString::fromLatin1(dialog.anchor));
-    EXPECT_EQ(checked, int(std::size(kDialogs)));
+    for (const WizardTopic &wizard : kWizardTopics)
+        CheckCommand(wizard.command, QString::fromLatin1(wizard.anchor));
+    EXPECT_EQ(checked, int(std::size(kWizardTopics)));
 }
 
 TEST_F(HelpDialogsTest, ThePreferencesAddBrowserAndFindTopicsNameTheirCaptions) {

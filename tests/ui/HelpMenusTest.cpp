@@ -6,6 +6,8 @@
 #include "editor/Documents.h"
 #include "platform/HelpIndex.h"
 
+#include "support/HelpTopics.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,17 +16,6 @@
 
 namespace tarvane::test {
 namespace {
-
-// The plain text of the topic with this anchor: from its heading to the next topic's.
-QString TopicText(const QString &html, const QString &anchor) {
-    const qsizetype start = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(anchor));
-    if (start < 0)
-        return QString();
-    const qsizetype end = html.indexOf(QStringLiteral("<h2"), start);
-    return QTextDocumentFragment::fromHtml(html.mid(start, end < 0 ? -1 : end - start))
-        .toPlainText()
-        .simplified();
-}
 
 // A menu caption as the help writes it: without the access key's "&" ("&&" is one "&") and
 // without the "..." of an item that opens a dialog.
