@@ -226,6 +226,29 @@ TEST_F(FileBytesTest, AWriteErrorInALaterPieceLeavesTheFileAsItWas) {
     EXPECT_EQ(FolderEntries(), QStringList{"page.html"});
 }
 
+TEST_F(FileBytesTest, AFileHoldsBytesOnlyWhenItHoldsExactlyThem) {
+    // Larger than the piece it is compared in, with a difference in the last piece.
+    QByteArray large(200 * 1024, 'a');
+    large[100] = 'b';
+    ASSERT_TRUE(WriteFileAtomically(path, large));
+    EXPECT_TRUE(FileHoldsBytes(path, large));
+    QByteArray changedAtEnd = large;
+    changedAtEnd[changedAtEnd.size() - 1] = 'z';
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } others[] = {
+        {"a byte changed in the last piece", changedAtEnd},
+        {"a byte fewer", large.chopped(1)},
+        {"a byte more", large + "a"},
+        {"nothing", QByteArray()},
+    };
+    for (const auto &other : others)
+        EXPECT_FALSE(FileHoldsBytes(path, other.bytes)) << other.name;
+    EXPECT_FALSE(FileHoldsBytes(dir.filePath("missing.html"), QByteArray()));
+    EXPECT_FALSE(FileHoldsBytes(QStringLiteral("page.html"), large)) << "a relative path";
+}
+
 TEST_F(FileBytesTest, TheFileSizeLimitFailsTheWriteAndLeavesTheProcessRunning) {
     // As the editor starts: without it, the signal of the limit would end the process.
     const int exitCode = RunInChild([&] {
