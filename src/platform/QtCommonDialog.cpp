@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -123,6 +125,15 @@ class SingleFileDialog : public QFileDialog {
 public:
     SingleFileDialog(QWidget *parent, const QString &title) : QFileDialog(parent, title) {
         setOption(QFileDialog::DontUseNativeDialog);
+        // The detail list's size, type and date columns as wide as what they hold, the name
+        // taking the rest: their default widths cut the dates ("17 Dec...:23:20").
+        if (auto *details = findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            QHeaderView *header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < 4; ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
         // Connected after the dialog's own handlers, so these run once they have.
         if (QLineEdit *edit = nameEdit())
             connect(edit, &QLineEdit::textChanged, this, [this] { FixAcceptButton(); });
