@@ -220,17 +220,33 @@ bool SettingsStore::Change(const SettingsChange &change) {
                  int(lock.error()));
         return false;
     }
-    const std::shared_ptr<const Snapshot> file = Load();
+    std::shared_ptr<const Snapshot> file = Load();
     if (!file) {
         // Rewriting from nothing would throw away every other setting.
         qWarning("Settings: cannot read %s; the change is not saved", qPrintable(path_));
         return false;
     }
-    SettingsText text = file->text;
+    // When nothing but the cache holds the file's text, the change is made to it where it
+    // lies: a copy of a large file's lines costs more than the change and its write.
+    std::shared_ptr<Snapshot> owned;
+    SettingsText text;
+    if (file == cache_ && file.use_count() == 2) {
+        owned = std::const_pointer_cast<Snapshot>(file);
+        file.reset();
+        cache_.reset();
+        text = std::move(owned->text);
+    } else {
+        text = file->text;
+    }
     SettingsEdit edit(text);
     change(edit);
-    if (!edit.changed())
+    if (!edit.changed()) {
+        if (owned) { // the text as it was goes back
+            owned->text = std::move(text);
+            cache_ = std::move(owned);
+        }
         return true;
+    }
     QByteArray bytes = text.ToBytes();
     if (!WriteFileAtomically(path_, bytes)) {
         qWarning("Settings: cannot replace %s; the change is not saved", qPrintable(path_));
