@@ -9,10 +9,13 @@
 #include "editor/RichTextBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +35,33 @@ inline long StatusKb(const char *key) {
         std::fclose(file);
     return value;
 }
+
+// The longest time the event loop went without running between start() and stop(): how
+// long the window did not answer. A timer ticks every intervalMs; each tick and stop()
+// measure the gap since the one before.
+class StallWatch {
+public:
+    explicit StallWatch(int intervalMs = 10) {
+        ticker_.setInterval(intervalMs);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] { mark(); });
+    }
+    void start() {
+        sinceTick_.start();
+        ticker_.start();
+    }
+    // Counts the gap up to now (the work ran without events until here) and goes on.
+    void mark() { longestMs_ = std::max(longestMs_, sinceTick_.restart()); }
+    void stop() {
+        mark();
+        ticker_.stop();
+    }
+    qint64 longestMs() const { return longestMs_; }
+
+private:
+    QTimer ticker_;
+    QElapsedTimer sinceTick_;
+    qint64 longestMs_ = 0;
+};
 
 // The main frame the benchmarks open their documents in, 1200x800 and shown.
 inline MainFrame &Frame1200x800() {

@@ -87,22 +87,14 @@ void BM_OpenHundredMegabytes(benchmark::State &state) {
         [&](WarningDialog &) { warnedBeforeWindow = Documents().openWindows().isEmpty(); });
     const long before = StatusKb("VmRSS:");
     double loadMs = 0, paintMs = 0;
-    // The longest time the event loop went without running while the file loaded: how
-    // long the editor seemed to hang.
-    QElapsedTimer sinceTick;
-    qint64 longestStallMs = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { longestStallMs = std::max(longestStallMs, sinceTick.restart()); });
+    // How long the editor seemed to hang while the file loaded.
+    bench::StallWatch stalls;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        sinceTick.start();
-        ticker.start();
+        stalls.start();
         DocumentWindow *window = LoadDocument(path);
-        longestStallMs = std::max(longestStallMs, sinceTick.elapsed());
-        ticker.stop();
+        stalls.stop();
         loadMs = timer.nsecsElapsed() / 1e6;
         QApplication::processEvents(); // shows and paints the window
         paintMs = timer.nsecsElapsed() / 1e6 - loadMs;
@@ -113,7 +105,7 @@ void BM_OpenHundredMegabytes(benchmark::State &state) {
         state.ResumeTiming();
     }
     state.counters["load_ms"] = loadMs;
-    state.counters["longest_stall_ms"] = static_cast<double>(longestStallMs);
+    state.counters["longest_stall_ms"] = static_cast<double>(stalls.longestMs());
     state.counters["first_paint_ms"] = paintMs;
     state.counters["rss_before_MB"] = before / 1024.0;
     state.counters["peak_rss_MB"] = StatusKb("VmHWM:") / 1024.0;
@@ -128,23 +120,15 @@ void BM_SaveHundredMegabytes(benchmark::State &state) {
     SetWarningDialogRunner({});
     QApplication::processEvents();
     const long before = StatusKb("VmRSS:");
-    // The longest time the event loop went without running while the file was written:
-    // how long the window did not answer.
-    QElapsedTimer sinceTick;
-    qint64 longestStallMs = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { longestStallMs = std::max(longestStallMs, sinceTick.restart()); });
+    // How long the window did not answer while the file was written.
+    bench::StallWatch stalls;
     for (auto _ : state) {
         window->document()->setChanged(true);
-        sinceTick.start();
-        ticker.start();
+        stalls.start();
         benchmark::DoNotOptimize(SaveDocument(window));
-        longestStallMs = std::max(longestStallMs, sinceTick.elapsed());
-        ticker.stop();
+        stalls.stop();
     }
-    state.counters["longest_stall_ms"] = static_cast<double>(longestStallMs);
+    state.counters["longest_stall_ms"] = static_cast<double>(stalls.longestMs());
     state.counters["rss_before_MB"] = before / 1024.0;
     state.counters["peak_rss_MB"] = StatusKb("VmHWM:") / 1024.0;
     CloseAll();

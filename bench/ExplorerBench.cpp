@@ -45,18 +45,12 @@ struct Listing {
 };
 
 Listing Measure(ExplorerPane &pane, int expected, const std::function<void()> &start) {
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { longest = std::max(longest, sinceTick.restart()); });
+    bench::StallWatch stalls(5);
     QElapsedTimer clock;
     clock.start();
-    sinceTick.start();
-    ticker.start();
+    stalls.start();
     start();
-    longest = std::max(longest, sinceTick.restart());
+    stalls.mark();
     QElapsedTimer patience;
     patience.start();
     const auto listed = [&] {
@@ -72,7 +66,8 @@ Listing Measure(ExplorerPane &pane, int expected, const std::function<void()> &s
     Listing listing;
     listing.ms = clock.nsecsElapsed() / 1e6;
     QApplication::processEvents(); // the list paints what it shows
-    listing.longestStallMs = std::max(longest, sinceTick.elapsed());
+    stalls.stop();
+    listing.longestStallMs = stalls.longestMs();
     return listing;
 }
 

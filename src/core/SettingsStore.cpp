@@ -161,10 +161,11 @@ std::shared_ptr<const SettingsStore::Snapshot> SettingsStore::Load() const {
     // Read after the stamp was taken: the bytes are at least as new as the stamp, and a
     // change after it moves the stamp on. Most often they are the bytes last read (a
     // read again while the file settles): compared as they come, they need no copy.
+    const bool settled = now - stamp.changedNs > SettleNsOf(path_);
     if (cache_ && FileHoldsBytes(path_, cache_->bytes)) {
         auto same = std::make_shared<Snapshot>(*cache_);
         same->stamp = stamp;
-        same->settled = now - stamp.changedNs > SettleNsOf(path_);
+        same->settled = settled;
         cache_ = std::move(same);
         return cache_;
     }
@@ -175,14 +176,9 @@ std::shared_ptr<const SettingsStore::Snapshot> SettingsStore::Load() const {
     }
     auto fresh = std::make_shared<Snapshot>();
     fresh->stamp = stamp;
-    fresh->settled = now - stamp.changedNs > SettleNsOf(path_);
-    if (cache_ && cache_->bytes == *bytes) {
-        fresh->bytes = cache_->bytes;
-        fresh->text = cache_->text;
-    } else {
-        fresh->bytes = std::move(*bytes);
-        fresh->text = SettingsText::Parse(fresh->bytes);
-    }
+    fresh->settled = settled;
+    fresh->bytes = std::move(*bytes);
+    fresh->text = SettingsText::Parse(fresh->bytes);
     cache_ = std::move(fresh);
     return cache_;
 }
