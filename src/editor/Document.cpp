@@ -1,5 +1,6 @@
 #include "editor/Document.h"
 
+#include "editor/PartBreaks.h"
 #include "editor/StandIns.h"
 
 #include <QPlainTextDocumentLayout>
@@ -43,8 +44,14 @@ void Document::setChanged(bool changed) {
 }
 
 void Document::ForEachLine(const std::function<bool(QStringView line)> &visit) const {
+    const bool parts = HasPartBreaks(text_);
     for (QTextBlock block = text_->begin(); block.isValid(); block = block.next()) {
         QString line = block.text();
+        // A line shown in parts is one line of the text.
+        while (parts && ContinuesLine(block.next())) {
+            block = block.next();
+            line += block.text();
+        }
         for (qsizetype i = 0; i < line.size(); ++i) {
             const char16_t c = std::as_const(line)[i].unicode();
             if (const char16_t t = TextCharacterOf(c); t != c)
@@ -56,7 +63,11 @@ void Document::ForEachLine(const std::function<bool(QStringView line)> &visit) c
 }
 
 int Document::lineCount() const {
-    return text_->blockCount();
+    int parts = 0;
+    if (HasPartBreaks(text_))
+        for (QTextBlock block = text_->begin(); block.isValid(); block = block.next())
+            parts += ContinuesLine(block);
+    return text_->blockCount() - parts;
 }
 
 } // namespace tarvane

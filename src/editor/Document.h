@@ -54,10 +54,10 @@ public:
     ColoringMarks coloring;
 
     // The text line by line, in order, each without its line break and with every character
-    // as the text holds it. Each line is read where it lies: no copy of the whole text is
-    // made. The visit returns false to stop.
+    // as the text holds it; a line shown in parts (editor/PartBreaks.h) comes whole. No copy
+    // of the whole text is made. The visit returns false to stop.
     void ForEachLine(const std::function<bool(QStringView line)> &visit) const;
-    int lineCount() const;
+    int lineCount() const; // lines of the text, not of the parts shown
 
     // The text from `from` on, in pieces of at most maxPiece characters, read where the
     // document keeps them: nothing is copied. Pieces are the document's own characters

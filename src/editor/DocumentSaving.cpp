@@ -2,6 +2,7 @@
 
 #include "core/FileBytes.h"
 #include "editor/Document.h"
+#include "editor/PartBreaks.h"
 #include "editor/StandIns.h"
 #include "platform/EventGuard.h"
 
@@ -60,16 +61,36 @@ private:
 
 enum class Pass { Done, Edited, Failed };
 
+// Hands a stored piece starting at `at` to the writer without the part breaks in it (the
+// breaks from `next` on, in order): they are no characters of the file.
+bool AddWithoutPartBreaks(PieceWriter &writer, QStringView piece, int at,
+                          const std::vector<int> &breaks, std::size_t &next) {
+    const int end = at + int(piece.size());
+    while (next < breaks.size() && breaks[next] < end) {
+        const int cut = breaks[next++] - at;
+        if (!writer.add(piece.first(cut)))
+            return false;
+        piece = piece.sliced(cut + 1);
+        at += cut + 1;
+    }
+    return writer.add(piece);
+}
+
 // One pass over the text into the file; eventsRun: the event loop turns between pieces.
 Pass WriteText(const Document &document, PieceWriter &writer, bool eventsRun) {
     const quint64 revision = document.revision();
+    const std::vector<int> breaks = PartBreaksIn(document.text(), 0, document.length());
+    std::size_t nextBreak = 0;
     QElapsedTimer slice;
     slice.start();
     bool ok = true;
     unsigned pieces = 0;
     for (int at = 0; ok && at < document.length();) {
+        int pieceAt = at;
         at = document.ForEachStoredPiece(at, g_piece, [&](QStringView piece) {
-            ok = writer.add(piece);
+            ok = breaks.empty() ? writer.add(piece)
+                                : AddWithoutPartBreaks(writer, piece, pieceAt, breaks, nextBreak);
+            pieceAt += int(piece.size());
             // The clock is read now and then: the pieces are many and short.
             const bool look = eventsRun && (g_sliceMs == 0 || ++pieces % 512 == 0);
             return ok && !(look && slice.elapsed() >= g_sliceMs);

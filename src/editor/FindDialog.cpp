@@ -7,6 +7,7 @@
 #include "editor/Colorize.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/PartBreaks.h"
 #include "editor/RichTextBox.h"
 #include "platform/CommonHelpers.h"
 #include "platform/MessageService.h"
@@ -199,8 +200,8 @@ void ChangeLineByLine(RichTextBox *box, const std::vector<qsizetype> &hits, qsiz
         cursor.setPosition(int(first + at(i)));
         cursor.setPosition(int(first + at(i) + hits[j] + findLength - hits[i]),
                            QTextCursor::KeepAnchor);
-        cursor.insertText(
-            DocumentText(QStringView(span).sliced(at(i), at(j) + changeLength - at(i))));
+        InsertTypedText(
+            cursor, DocumentText(QStringView(span).sliced(at(i), at(j) + changeLength - at(i))));
         i = j + 1;
     }
     cursor.endEditBlock();
@@ -303,9 +304,17 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
                                     const QString &changeText, bool matchCase, bool wholeWord) {
     if (!box)
         return 0;
-    StyledText doc = box->Styled(0, box->TextLength());
-    const std::vector<qsizetype> hits =
+    StyledText doc = box->StyledAsShown(0, box->TextLength());
+    std::vector<qsizetype> hits =
         ReplacementHits(doc.text, findText, changeText, {matchCase, wholeWord});
+    // A line break found where a long line is only shown broken is no line break.
+    const std::vector<int> partBreaks =
+        HasLineBreak(findText) ? PartBreaksIn(box->TextDocument(), 0, box->TextLength())
+                               : std::vector<int>();
+    std::erase_if(hits, [&](qsizetype hit) {
+        const auto next = std::lower_bound(partBreaks.begin(), partBreaks.end(), hit);
+        return next != partBreaks.end() && *next < hit + findText.size();
+    });
     const QString title = AppTitle + QStringLiteral(" Find/Change");
     if (hits.empty()) {
         // "curent" is the message's own spelling: keep it.
@@ -323,7 +332,8 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
     StyledText &span = doc;
     MakeChangedSpan(span, hits, findText.size(), changeText);
     box->SetSelection(first, end - first);
-    if (HasLineBreak(findText) || HasLineBreak(changeText))
+    // A span holding part breaks is changed line by line, or they would become line breaks.
+    if ((HasLineBreak(findText) || HasLineBreak(changeText)) && !HasPartBreaks(box->TextDocument()))
         box->SetSelText(span.text);
     else
         ChangeLineByLine(box, hits, findText.size(), changeText.size(), span.text);

@@ -73,7 +73,7 @@ int PrintPage(QPainter &painter, const QRectF &area, const RichTextBox &box, con
     const int longestLine = int(std::ceil(std::max(area.width(), 1.0))) + 1;
     for (int window = kFirstWindow;; window *= 2) {
         const int take = std::min(window, length - first);
-        const StyledText styled = box.Styled(first, take);
+        const StyledText styled = box.StyledAsShown(first, take); // positions are the box's
         const QList<ColorRun> runs = RunsOf(styled);
         const bool toTheEnd = first + take >= length;
         if (!toTheEnd) {

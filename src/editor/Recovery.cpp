@@ -8,6 +8,7 @@
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/PartBreaks.h"
 #include "editor/RichTextBox.h"
 #include "editor/StandIns.h"
 #include "platform/EventGuard.h"
@@ -82,6 +83,7 @@ std::unique_ptr<RecoveryKeeper> g_keeper;
 // character given back as the text holds it (see Document::ForEachLine). Only the lines
 // of the range are read.
 void AppendDocumentText(const QTextDocument *text, qsizetype from, qsizetype to, QString &out) {
+    const bool parts = HasPartBreaks(text); // a part break is no line break of the text
     for (QTextBlock block = text->findBlock(int(from)); block.isValid() && block.position() < to;
          block = block.next()) {
         const QString line = block.text();
@@ -94,7 +96,8 @@ void AppendDocumentText(const QTextDocument *text, qsizetype from, qsizetype to,
             for (qsizetype i = 0; i < end - start; ++i)
                 chars[i] = TextCharacterOf(chars[i]);
         }
-        if (to - block.position() > line.size() && block.next().isValid())
+        if (to - block.position() > line.size() && block.next().isValid() &&
+            !(parts && ContinuesLine(block.next())))
             out += QLatin1Char('\n');
     }
 }

@@ -172,6 +172,10 @@ QColor RichTextBox::ColorAt(int pos) const {
 StyledText RichTextBox::Styled(int first, int length) const {
     return edit_->Styled(first, length);
 }
+
+StyledText RichTextBox::StyledAsShown(int first, int length) const {
+    return edit_->Styled(first, length, TextBoxEdit::PartBreaksKept);
+}
 void RichTextBox::ForEachLine(int first, int length,
                               const std::function<void(QStringView line, int at)> &visit) const {
     edit_->ForEachLine(first, length, visit);

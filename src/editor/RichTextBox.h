@@ -122,8 +122,11 @@ public:
     int TextLength() const;
     // Colour of the character at pos (black past the end).
     QColor ColorAt(int pos) const;
-    // The colouring of [first, first + length).
+    // The colouring of [first, first + length), its text as the file holds it: a very long
+    // line shown in parts (editor/PartBreaks.h) is one line here.
     StyledText Styled(int first, int length) const;
+    // The same with each part break as a line break, so that positions are the box's.
+    StyledText StyledAsShown(int first, int length) const;
     // The lines of [first, first + length) in order, each without its line break and with
     // the position it starts at, read where they lie (no copy of the whole range is made).
     // The document's own characters: U+2028, U+2029, U+FDD0 and U+FDD1 come as stand-ins.

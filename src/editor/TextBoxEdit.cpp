@@ -3,6 +3,7 @@
 #include "platform/EventGuard.h"
 
 #include "core/TextHelpers.h"
+#include "editor/PartBreaks.h"
 #include "editor/StandIns.h"
 #include "editor/TextBoxEditPrivate.h"
 #include "platform/Clipboard.h"
@@ -120,7 +121,11 @@ void TextBoxEdit::Private::load(StyledText &&styled) {
             // long first line is shaped twice, once to lay it out and once more to find
             // where the caret is.
             q->document()->firstBlock().layout()->setCacheEnabled(true);
-            QTextCursor(q->document()).insertText(styled.text);
+            QTextCursor cursor(q->document());
+            if (styled.colors.empty())
+                InsertLoadedText(cursor, styled.text); // long lines in parts
+            else
+                cursor.insertText(styled.text); // the colours are the text's, one for one
             q->moveCursor(QTextCursor::Start); // the insertion pushed the caret to the end
             return;
         }
@@ -154,6 +159,7 @@ void TextBoxEdit::Private::load(StyledText &&styled) {
 void TextBoxEdit::Private::fillDocument(const std::function<void()> &put) {
     QTextDocument *doc = q->document();
     loading = true;
+    ForgetPartBreaks(doc);
     doc->setUndoRedoEnabled(false);
     // The scroll bar stays put while the text goes in. Were it to appear when the text
     // outgrows the view, the narrower view would lay every line in so far out again and
@@ -228,10 +234,10 @@ void TextBoxEdit::Private::loadInPieces(const std::function<QString()> &nextPiec
     colors.reset(0);
     QTextCursor cursor(q->document());
     for (QString piece = nextPiece(); !piece.isEmpty(); piece = nextPiece()) {
-        const QString text = ToBoxText(std::move(piece));
         const int at = colors.size();
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text);
+        QString text = ToBoxText(std::move(piece));
+        InsertLoadedText(cursor, text, &text);
         colors.replace(at, 0, int(text.size()), 0);
         if (pieceIn)
             pieceIn(text, at);
@@ -282,6 +288,14 @@ QString TextBoxEdit::Private::rawText(int first, int length) const {
     return cursor.selectedText();
 }
 
+QString TextBoxEdit::Private::fileText(int first, int length) const {
+    QString text = rawText(first, length);
+    first = clampPos(first);
+    DropPartBreaks<std::vector<int>>(
+        text, first, PartBreaksIn(q->document(), first, first + int(text.size())), nullptr);
+    return text;
+}
+
 int TextBoxEdit::Private::clampPos(int pos) const {
     return std::clamp(pos, 0, q->TextLength());
 }
@@ -315,9 +329,12 @@ void TextBoxEdit::Private::moveSelectionTo(int target) {
         q->setTextCursor(selection);
         return;
     }
-    const QString moved = rawText(from, length);
+    // The part breaks stay behind: the text moved is the file's.
+    QString moved = rawText(from, length);
     std::vector<ColorBuffer::Index> movedColors;
     colors.read(from, length, movedColors);
+    DropPartBreaks(moved, from, PartBreaksIn(q->document(), from, to), &movedColors);
+    const int movedLength = int(moved.size());
     const int at = target > to ? target - length : target;
     // Two edits joined into one undo step, each with its own colours. In one edit block Qt
     // would report a single change from the first position to the last, and everything
@@ -331,19 +348,19 @@ void TextBoxEdit::Private::moveSelectionTo(int target) {
     cursor.endEditBlock();
     cursor.joinPreviousEditBlock();
     cursor.setPosition(at);
-    cursor.insertText(moved);
+    InsertTypedText(cursor, moved);
     cursor.endEditBlock();
     ownColors = false;
     colors.replace(from, length, 0, 0);
-    colors.replace(at, 0, length, 0);
-    colors.write(at, movedColors.data(), length);
+    colors.replace(at, 0, movedLength, 0);
+    colors.write(at, movedColors.data(), movedLength);
     pendingColor = -1;
-    painter.textChanged(at < from ? from + length : from, 0);
-    painter.textChanged(at, length);
+    painter.textChanged(at < from ? from + movedLength : from, 0);
+    painter.textChanged(at, movedLength);
     q->setTextCursor(cursor);
     q->ensureCursorVisible();
     q->viewport()->update();
-    emit q->Pasted(at, length);
+    emit q->Pasted(at, movedLength);
 }
 
 // ---- the box ----
@@ -380,11 +397,11 @@ TextBoxEdit::TextBoxEdit(QTextDocument *text, QWidget *parent)
 TextBoxEdit::~TextBoxEdit() = default;
 
 QString TextBoxEdit::Text() const {
-    return WithLineBreaks(d->rawText(0, TextLength()), NewLine);
+    return WithLineBreaks(d->fileText(0, TextLength()), NewLine);
 }
 
 QString TextBoxEdit::PlainText() const {
-    return WithLineBreaks(d->rawText(0, TextLength()), QStringLiteral("\n"));
+    return WithLineBreaks(d->fileText(0, TextLength()), QStringLiteral("\n"));
 }
 
 void TextBoxEdit::SetText(QString text) {
@@ -437,20 +454,20 @@ void TextBoxEdit::SetSelection(int first, int length) {
 }
 
 QString TextBoxEdit::SelText() const {
-    return WithLineBreaks(textCursor().selectedText(), NewLine);
+    return WithLineBreaks(d->fileText(SelStart(), SelLength()), NewLine);
 }
 
 void TextBoxEdit::SetSelText(const QString &text) {
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    cursor.insertText(ToBoxText(text));
+    InsertTypedText(cursor, ToBoxText(text));
     cursor.endEditBlock();
     setTextCursor(cursor);
 }
 
 QString TextBoxEdit::ClipboardText() const {
     return ClipboardService::ClipboardLineEnds(
-        WithLineBreaks(textCursor().selectedText(), QStringLiteral("\n")));
+        WithLineBreaks(d->fileText(SelStart(), SelLength()), QStringLiteral("\n")));
 }
 
 QMimeData *TextBoxEdit::createMimeDataFromSelection() const {
@@ -467,7 +484,7 @@ void TextBoxEdit::insertFromMimeData(const QMimeData *source) {
     QTextCursor cursor = textCursor();
     const int first = cursor.selectionStart();
     cursor.beginEditBlock();
-    cursor.insertText(ToBoxText(source->text()));
+    InsertTypedText(cursor, ToBoxText(source->text()));
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
@@ -490,11 +507,11 @@ void TextBoxEdit::WrapText(const QString &before, const QString &after) {
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(tail);
+    InsertTypedText(cursor, tail);
     cursor.endEditBlock();
     cursor.joinPreviousEditBlock();
     cursor.movePosition(QTextCursor::Start);
-    cursor.insertText(head);
+    InsertTypedText(cursor, head);
     cursor.endEditBlock();
     d->ownColors = false;
     d->colors.replace(oldLength, 0, int(tail.size()), 0);
@@ -516,7 +533,7 @@ void TextBoxEdit::SetSelRTF(const QString &rtf) {
     const int first = SelStart();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    cursor.insertText(styled.text);
+    InsertTypedText(cursor, styled.text);
     cursor.endEditBlock();
     setTextCursor(cursor);
     d->setColors(first, mapped);
@@ -563,13 +580,16 @@ QColor TextBoxEdit::ColorAt(int pos) const {
     return d->palette.color(d->colors.at(pos));
 }
 
-StyledText TextBoxEdit::Styled(int first, int length) const {
+StyledText TextBoxEdit::Styled(int first, int length, bool partBreaksKept) const {
     first = d->clampPos(first);
     length = std::clamp(length, 0, TextLength() - first);
     StyledText styled;
-    styled.text = WithLineBreaks(d->rawText(first, length), QStringLiteral("\n"));
+    QString text = d->rawText(first, length);
     std::vector<ColorBuffer::Index> indices;
     d->colors.read(first, length, indices);
+    if (!partBreaksKept)
+        DropPartBreaks(text, first, PartBreaksIn(document(), first, first + length), &indices);
+    styled.text = WithLineBreaks(std::move(text), QStringLiteral("\n"));
     // Only the colours in use go into the table, in the box's order; black stays first.
     bool used[BoxPalette::MaxColors] = {};
     for (ColorBuffer::Index c : indices)

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,7 +71,8 @@ public:
 
     int TextLength() const;
     QColor ColorAt(int pos) const;
-    StyledText Styled(int first, int length) const;
+    static constexpr bool PartBreaksKept = true;
+    StyledText Styled(int first, int length, bool partBreaksKept = false) const;
     void ForEachLine(int first, int length,
                      const std::function<void(QStringView line, int at)> &visit) const;
     RtfFont BoxFont() const;
@@ -102,6 +104,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Marks the end of each part of a long line shown in parts (editor/PartBreaks.h) among
+    // the count lines from block on.
+    void paintPartBreakMarks(QTextBlock block, int count);
     struct Private;
     // The inner state, made once the box shows the text it keeps colours for.
     static Private *showing(TextBoxEdit *box, QTextDocument *text);

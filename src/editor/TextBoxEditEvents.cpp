@@ -1,6 +1,7 @@
 // The text box's font, wrapping, files and events.
 #include "editor/TextBoxEdit.h"
 
+#include "editor/PartBreaks.h"
 #include "editor/TextBoxEditPrivate.h"
 
 #include <QDragLeaveEvent>
@@ -8,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -130,6 +133,10 @@ void TextBoxEdit::keyPressEvent(QKeyEvent *event) {
         ascii = press.ascii;
     }
     const bool enter = ascii == 13;
+    if (d->typeAtPartBreak(event, enter)) {
+        event->accept();
+        return;
+    }
     if (ascii == typed && !(enter && event->modifiers() & Qt::ShiftModifier)) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -141,6 +148,35 @@ void TextBoxEdit::keyPressEvent(QKeyEvent *event) {
                        enter ? QStringLiteral("\r") : QString(QChar(ascii)));
     QPlainTextEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
+}
+
+bool TextBoxEdit::Private::typeAtPartBreak(const QKeyEvent *event, bool enter) {
+    QTextDocument *doc = q->document();
+    if (q->isReadOnly() || !HasPartBreaks(doc))
+        return false;
+    QTextCursor cursor = q->textCursor();
+    const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+    const bool alone = plain && !cursor.hasSelection();
+    if (enter) {
+        // Qt's own would make the new line another part of the line.
+        if (!ContinuesLine(doc->findBlock(cursor.selectionStart())))
+            return false;
+        InsertTypedText(cursor, QStringLiteral("\n"));
+    } else if (event->key() == Qt::Key_Backspace && alone && cursor.atBlockStart() &&
+               ContinuesLine(cursor.block()) && cursor.block().previous().length() > 1) {
+        // The character before the break goes, as it would were the line shown whole.
+        cursor.setPosition(cursor.position() - 1);
+        cursor.deletePreviousChar();
+    } else if (event->key() == Qt::Key_Delete && alone && cursor.atBlockEnd() &&
+               ContinuesLine(cursor.block().next()) && cursor.block().next().length() > 1) {
+        cursor.setPosition(cursor.position() + 1);
+        cursor.deleteChar();
+    } else {
+        return false;
+    }
+    q->setTextCursor(cursor);
+    q->ensureCursorVisible();
+    return true;
 }
 
 void TextBoxEdit::mousePressEvent(QMouseEvent *event) {
@@ -215,6 +251,34 @@ void TextBoxEdit::paintEvent(QPaintEvent *event) {
     d->painter.formatLines(first, count + LinesBelowView);
     d->keepShapingOf(first, count);
     QPlainTextEdit::paintEvent(event);
+    if (HasPartBreaks(document()))
+        paintPartBreakMarks(first, count);
+}
+
+void TextBoxEdit::paintPartBreakMarks(QTextBlock block, int count) {
+    // A grey hooked arrow after each part that the next one continues: the line goes on
+    // there, though no line break is in the text.
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Disabled, QPalette::Text), 1.2));
+    const qreal w = fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    const QPointF offset = contentOffset();
+    for (; block.isValid() && count >= 0; block = block.next(), --count) {
+        const QTextLayout *layout = block.layout();
+        if (!ContinuesLine(block.next()) || !layout || layout->lineCount() == 0)
+            continue;
+        const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+        const QPointF at = blockBoundingGeometry(block).translated(offset).topLeft() +
+                           QPointF(line.x() + line.naturalTextWidth() + 2, line.y());
+        const qreal h = line.height();
+        QPainterPath hook(at + QPointF(0.8 * w, 0.25 * h));
+        hook.lineTo(at + QPointF(0.8 * w, 0.6 * h));
+        hook.lineTo(at + QPointF(0.1 * w, 0.6 * h));
+        hook.moveTo(at + QPointF(0.35 * w, 0.45 * h));
+        hook.lineTo(at + QPointF(0.1 * w, 0.6 * h));
+        hook.lineTo(at + QPointF(0.35 * w, 0.75 * h));
+        painter.drawPath(hook);
+    }
 }
 
 } // namespace tarvane

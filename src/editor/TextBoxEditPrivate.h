@@ -7,6 +7,7 @@
 
 #include <QTextBlock>
 
+class QKeyEvent;
 class QMimeData;
 #include <functional>
 #include <vector>
@@ -31,6 +32,8 @@ struct TextBoxEdit::Private {
     void fillColor(int first, int length, ColorBuffer::Index color);
     // The raw document text of [first, first + length).
     QString rawText(int first, int length) const;
+    // The same as the file holds it: without the part breaks (editor/PartBreaks.h).
+    QString fileText(int first, int length) const;
     int clampPos(int pos) const;
 
     // The mark the box puts beside the text of its selection when it gives it out (a drag,
@@ -78,6 +81,9 @@ struct TextBoxEdit::Private {
     int lastAnchor = -1;
     int lastPosition = -1;
     bool leftButtonDown = false;
+    // Enter, Backspace and Delete beside a part break (editor/PartBreaks.h), done here as
+    // they would be were the line shown whole; false: the key is not one of those.
+    bool typeAtPartBreak(const QKeyEvent *event, bool enter);
     int rightMargin = 0;
 };
 

@@ -260,6 +260,26 @@ TEST_F(FindChange, ChangeAllFindsAndWritesLineBreaks) {
     EXPECT_EQ(box->TextLength(), 9);
 }
 
+// A line of 26,000 characters is shown in parts (editor/PartBreaks.h): Change All changes it
+// part by part, and a line break found where the line is only shown broken is none.
+TEST_F(FindChange, ChangeAllOnALineShownInPartsKeepsItsPartsAndFindsOnlyRealLineBreaks) {
+    QString line;
+    for (int i = 0; i < 2000; ++i)
+        line += QStringLiteral("<td>c%1</td>").arg(i % 10);
+    const QString page = "<table>\n" + line + "\n</table>";
+    FindDialog *dialog = Open(page);
+    const int parts = box->TextDocument()->blockCount();
+    ASSERT_GT(parts, 3);
+
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "c1<", "C1<", true, false), 200);
+    EXPECT_EQ(box->TextDocument()->blockCount(), parts);
+    EXPECT_EQ(box->PlainText(), QString(page).replace("c1<", "C1<"));
+
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "</td>\n<td>", "|", false, false), 0);
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "</td>\n</table>", "\n\n", false, false), 1);
+    EXPECT_EQ(box->PlainText(), QString(page).replace("c1<", "C1<").replace("</td>\n</table>", "\n\n"));
+}
+
 TEST_F(FindChange, ChangeAllKeepsTheCharactersTheDocumentHoldsAsStandIns) {
     // U+2028, U+2029, U+FDD0 and U+FDD1 stay one character each, in the text around the
     // hits and in the change text.

@@ -402,7 +402,7 @@ TEST_F(Printing, PagesReadAroundThemselvesBreakWhereTheWholeTextWould) {
         SCOPED_TRACE(area.height());
         box->SetText(c.text);
         const QFont font = PrintFont(*box);
-        const QString whole = box->Styled(0, box->TextLength()).text;
+        const QString whole = box->StyledAsShown(0, box->TextLength()).text;
         QList<int> expected, got;
         for (int next = 0; next < whole.size();)
             expected << (next = DrawTextPage(painter, area, whole, font, {}, next, false));

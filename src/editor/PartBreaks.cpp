@@ -1,0 +1,109 @@
+#include "editor/PartBreaks.h"
+
+#include "core/LineParts.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVariant>
+
+namespace tarvane {
+
+namespace {
+
+constexpr int kContinuesLine = QTextFormat::UserProperty + 1;
+constexpr char kHasPartBreaks[] = "tarvaneHasPartBreaks";
+
+QTextBlockFormat ContinuingFormat() {
+    QTextBlockFormat format;
+    format.setProperty(kContinuesLine, true);
+    return format;
+}
+
+// Puts text in at the cursor, whose line is a real one (or the text has no line break).
+void InsertIntoRealLine(QTextCursor &cursor, QStringView text) {
+    if (!text.isEmpty())
+        cursor.insertText(text.toString());
+}
+
+qsizetype FirstLineBreak(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (const char16_t c = text[i].unicode();
+            c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+bool ContinuesLine(const QTextBlock &block) {
+    return block.isValid() && block.blockFormat().boolProperty(kContinuesLine);
+}
+
+bool HasPartBreaks(const QTextDocument *document) {
+    return document && document->property(kHasPartBreaks).toBool();
+}
+
+void ForgetPartBreaks(QTextDocument *document) {
+    document->setProperty(kHasPartBreaks, false);
+}
+
+void InsertLoadedText(QTextCursor &cursor, const QString &text, QString *asHeld) {
+    const std::vector<qsizetype> cuts = LinePartCuts(text);
+    if (cuts.empty() && !ContinuesLine(cursor.block())) {
+        cursor.insertText(text);
+        return;
+    }
+    QTextDocument *document = cursor.document();
+    document->setProperty(kHasPartBreaks, true);
+    cursor.beginEditBlock(); // one change: the layout clears the lines rather than laying each out
+    qsizetype from = 0;
+    for (std::size_t i = 0; i <= cuts.size(); ++i) {
+        const qsizetype to = i < cuts.size() ? cuts[i] : text.size();
+        InsertTypedText(cursor, QStringView(text).sliced(from, to - from).toString());
+        if (i < cuts.size())
+            cursor.insertBlock(ContinuingFormat());
+        from = to;
+    }
+    cursor.endEditBlock();
+    if (asHeld)
+        *asHeld = WithCutsAsLineBreaks(text, cuts);
+}
+
+void InsertTypedText(QTextCursor &cursor, const QString &text) {
+    const qsizetype firstBreak = FirstLineBreak(text);
+    if (firstBreak < 0) {
+        cursor.insertText(text);
+        return;
+    }
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    if (!ContinuesLine(cursor.block())) {
+        cursor.insertText(text);
+    } else {
+        // The line after the first break starts a real line, and so do the ones after it,
+        // which take its format.
+        InsertIntoRealLine(cursor, QStringView(text).first(firstBreak));
+        cursor.insertBlock(QTextBlockFormat());
+        InsertIntoRealLine(cursor, QStringView(text).sliced(firstBreak + 1));
+    }
+    cursor.endEditBlock();
+}
+
+std::vector<int> PartBreaksIn(const QTextDocument *document, int first, int last) {
+    std::vector<int> breaks;
+    if (!HasPartBreaks(document))
+        return breaks;
+    QTextBlock block = document->findBlock(first);
+    for (int start = block.position(); block.isValid(); block = block.next()) {
+        const int end = start + block.length() - 1; // where its line break is
+        if (end >= last)
+            break;
+        if (end >= first && ContinuesLine(block.next()))
+            breaks.push_back(end);
+        start = end + 1;
+    }
+    return breaks;
+}
+
+} // namespace tarvane
