@@ -13,6 +13,7 @@
 #include "editor/CommandRegistry.h"
 #include "editor/Document.h"
 #include "editor/DocumentFiles.h"
+#include "editor/PartBreaks.h"
 #include "editor/DocumentOpen.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
@@ -271,14 +272,11 @@ void MainFrame::refreshDocumentPanel() {
         documentPanel_->hide();
         return;
     }
-    // The block is the line between two line breaks, whatever the wrapping: both numbers
-    // come from the document's block map without walking the text.
+    // The line between two line breaks of the text, whatever the wrapping, and a line shown
+    // in parts as one.
     const RichTextBox *box = active->txtHtml();
-    const int caret = box->CaretPosition();
-    const QTextBlock line = box->TextDocument()->findBlock(caret);
-    QStringList parts{QStringLiteral("Ln %1, Col %2")
-                          .arg(line.blockNumber() + 1)
-                          .arg(caret - line.position() + 1)};
+    const TextLineColumn at = TextLineColumnOf(box->TextDocument(), box->CaretPosition());
+    QStringList parts{QStringLiteral("Ln %1, Col %2").arg(at.line + 1).arg(at.column + 1)};
     const TextFileFormat &format = active->document()->format();
     parts << EncodingName(format.encoding) +
                  (format.byteOrderMark ? QStringLiteral(" BOM") : QString())

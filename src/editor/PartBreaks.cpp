@@ -90,6 +90,21 @@ void InsertTypedText(QTextCursor &cursor, const QString &text) {
     cursor.endEditBlock();
 }
 
+TextLineColumn TextLineColumnOf(const QTextDocument *document, int pos) {
+    QTextBlock block = document->findBlock(pos);
+    TextLineColumn at{block.blockNumber(), pos - block.position()};
+    if (!HasPartBreaks(document))
+        return at;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        at.line -= ContinuesLine(b); // its own part too
+        if (b == block)
+            break;
+    }
+    for (; ContinuesLine(block); block = block.previous())
+        at.column += block.previous().length() - 1;
+    return at;
+}
+
 std::vector<int> PartBreaksIn(const QTextDocument *document, int first, int last) {
     std::vector<int> breaks;
     if (!HasPartBreaks(document))

@@ -33,6 +33,14 @@ void InsertLoadedText(QTextCursor &cursor, const QString &text, QString *asHeld 
 // a paragraph separator) makes a real line.
 void InsertTypedText(QTextCursor &cursor, const QString &text);
 
+// The line of the text (from 0) a position is on, and its column there (from 0): a line
+// shown in parts counts as one.
+struct TextLineColumn {
+    int line = 0;
+    int column = 0;
+};
+TextLineColumn TextLineColumnOf(const QTextDocument *document, int pos);
+
 // The positions of the part breaks of [first, last), in order.
 std::vector<int> PartBreaksIn(const QTextDocument *document, int first, int last);
 

@@ -167,6 +167,7 @@ bool TextBoxEdit::Private::typeAtPartBreak(const QKeyEvent *event, bool enter) {
         // The character before the break goes, as it would were the line shown whole.
         cursor.setPosition(cursor.position() - 1);
         cursor.deletePreviousChar();
+        cursor.setPosition(cursor.position() + 1); // the caret stays at the start of the part
     } else if (event->key() == Qt::Key_Delete && alone && cursor.atBlockEnd() &&
                ContinuesLine(cursor.block().next()) && cursor.block().next().length() > 1) {
         cursor.setPosition(cursor.position() + 1);

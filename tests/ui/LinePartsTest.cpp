@@ -96,6 +96,17 @@ TEST_F(LineParts, TheLongLineIsShownInPartsAndEveryWayOutGivesTheTextAsItWas) {
     EXPECT_EQ(box->Styled(at - 5, 10).text, model.mid(TextPos(at) - 4, 9));
 }
 
+TEST_F(LineParts, TheStatusBarCountsTheLineAsOneLine) {
+    window->document()->setChanged(false);
+    const int at = PartStart(3);
+    box->SetSelStart(at + 5);
+    // Line 2 of the text, after "<table>\n"; its column counts the parts before.
+    EXPECT_EQ(DocumentPanel(*frame),
+              QStringLiteral("Ln 2, Col %1   UTF-8   LF").arg(TextPos(at + 5) - 8 + 1));
+    box->SetSelStart(box->TextLength());
+    EXPECT_EQ(DocumentPanel(*frame), "Ln 4, Col 1   UTF-8   LF");
+}
+
 TEST_F(LineParts, KeysBesideABreakDoWhatTheyWouldOnTheWholeLine) {
     const int at = PartStart(2);
     const int text = TextPos(at);
@@ -124,6 +135,9 @@ TEST_F(LineParts, KeysBesideABreakDoWhatTheyWouldOnTheWholeLine) {
             expected.remove(c.removedAt, 1);
         EXPECT_EQ(box->PlainText(), expected);
         EXPECT_EQ(Saved(), expected.toUtf8());
+        // The caret stays where it was in the text, before or after the break alike.
+        if (c.removedAt >= 0)
+            EXPECT_EQ(TextPos(box->SelStart()), c.removedAt);
         box->Undo();
         EXPECT_EQ(box->PlainText(), PageWithALongLine());
     }
