@@ -154,6 +154,9 @@ QWidget *MainFrame::buildToolBarStrip() {
     cboBrowser_ = new QComboBox(picToolBar_);
     cboBrowser_->setObjectName(QStringLiteral("cboBrowser"));
     cboBrowser_->setEditable(false);
+    // Its width is fixed (sizeBrowserList): measuring every browser's name for a size that
+    // is never used would take a long list seconds.
+    cboBrowser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SetBrowserCombo(cboBrowser_);
     layout->addWidget(cboBrowser_, 0, Qt::AlignVCenter);
     toolEdit_ = buildToolbar(EditToolbarIds());

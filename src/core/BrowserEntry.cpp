@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 
 namespace tarvane {
@@ -61,12 +62,19 @@ BrowserRow ParseBrowserRow(const QString &entry) {
 }
 
 QStringList ReadBrowserEntries(const SettingsStore &store) {
+    // The section is read once: a setting read at a time looks at the file each time.
+    const SettingList section = store.ReadSection(setting::Browser.section());
+    QHash<QString, QString> byKey; // as a lookup finds them: case-folded, the first one wins
+    byKey.reserve(section.size());
+    for (const SettingPair &pair : section)
+        byKey.emplace(pair.first.toCaseFolded(), pair.second);
+    const auto entry = [&](int i) { return byKey.value(setting::Browser(i).key().toCaseFolded()); };
     QStringList entries;
-    if (store.ReadSetting(setting::Browser(1)).isEmpty())
+    if (entry(1).isEmpty())
         return entries;
-    const qsizetype count = store.ReadSection(setting::Browser.section()).size();
-    for (int i = 1; i <= count; ++i)
-        entries << store.ReadSetting(setting::Browser(i));
+    entries.reserve(section.size());
+    for (int i = 1; i <= section.size(); ++i)
+        entries << entry(i);
     return entries;
 }
 

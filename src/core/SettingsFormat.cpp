@@ -147,6 +147,8 @@ QString EscapeValue(QStringView text) {
 }
 
 QString Unescape(QStringView text) {
+    if (!text.contains(u'\\'))
+        return text.toString(); // most names and values: copied in one go
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

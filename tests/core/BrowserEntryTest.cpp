@@ -184,6 +184,10 @@ TEST_F(BrowserSection, EntriesAreReadByNumberForEveryKeyOfTheSection) {
          "[WWWBrowsers]\nBrowser1=A&$/a&$Yes\nBrowser3=C&$/c&$No\nOther=x\n",
          {"A&$/a&$Yes", "", "C&$/c&$No"}},
         {"NamesWithoutCase", "[wwwbrowsers]\nbrowser1=A&$/a&$Yes\n", {"A&$/a&$Yes"}},
+        // A key written twice, in another case too: the first one counts, once.
+        {"Repeated",
+         "[WWWBrowsers]\nBrowser1=A&$/a&$Yes\nBROWSER1=Z&$/z&$No\nBrowser2=B&$/b&$No\n",
+         {"A&$/a&$Yes", "B&$/b&$No"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
