@@ -124,10 +124,17 @@ QList<QByteArray> SplitLines(const QByteArray &bytes) {
 }
 
 // A line's text; a U+FEFF at its start is a letter like any other.
-QString DecodeLine(const QByteArray &raw) {
+// The line decoded into this thread's buffer, kept from line to line: a file of many lines
+// is decoded without a string made for each.
+QStringView DecodeLine(const QByteArray &raw) {
+    thread_local QString buffer;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
-    return decoder(raw);
+    if (buffer.size() < raw.size()) // a byte gives at most one character
+        buffer.resize(raw.size());
+    QChar *begin = buffer.data();
+    const QChar *end = decoder.appendToBuffer(begin, raw);
+    return QStringView(begin, end - begin); // good until the next line is decoded
 }
 
 bool IsBlankLine(const QByteArray &raw) {
@@ -179,8 +186,7 @@ QString Unescape(QStringView text) {
 SettingsText::Line SettingsText::ParseLine(const QByteArray &raw) {
     Line line;
     line.raw = raw;
-    const QString decoded = DecodeLine(raw);
-    const QStringView text = TrimBlanks(decoded);
+    const QStringView text = TrimBlanks(DecodeLine(raw));
     if (text.isEmpty() || text.front() == u';' || text.front() == u'#')
         return line;
     if (text.front() == u'[') {
