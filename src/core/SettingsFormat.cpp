@@ -200,10 +200,15 @@ SettingsText::Line SettingsText::ParseLine(const QByteArray &raw) {
             return line;
         line.kind = Kind::Pair;
         line.name = Unescape(TrimBlanks(text.first(equals)));
-        line.value = Unescape(TrimBlanks(text.sliced(equals + 1)));
     }
     line.folded = line.name.toCaseFolded();
     return line;
+}
+
+QString SettingsText::ValueOf(const Line &pair) {
+    const QStringView text = TrimBlanks(DecodeLine(pair.raw));
+    const qsizetype equals = UnescapedEquals(text);
+    return equals < 0 ? QString() : Unescape(TrimBlanks(text.sliced(equals + 1)));
 }
 
 SettingsText::Line SettingsText::PairLine(const QString &key, const QString &value) {
@@ -278,7 +283,7 @@ std::optional<QString> SettingsText::Value(const QString &section, const QString
     const auto line = keys->constFind(key.toCaseFolded());
     if (line == keys->cend())
         return std::nullopt;
-    return lines_[*line].value;
+    return ValueOf(lines_[*line]);
 }
 
 SettingList SettingsText::Section(const QString &section) const {
@@ -290,7 +295,7 @@ SettingList SettingsText::Section(const QString &section) const {
         return pairs;
     for (int i : index.pairs.value(folded)) {
         if (keys->value(lines_[i].folded) == i) // the first of duplicate keys wins
-            pairs.append({lines_[i].name, lines_[i].value});
+            pairs.append({lines_[i].name, ValueOf(lines_[i])});
     }
     return pairs;
 }
@@ -303,7 +308,7 @@ bool SettingsText::Set(const QString &section, const QString &key, const QString
         const auto found = keys->constFind(key.toCaseFolded());
         if (found != keys->cend()) {
             Line &line = lines_[*found];
-            if (line.value == value)
+            if (ValueOf(line) == value)
                 return false;
             // Keeps the first spelling of the key. No line moves, so the index stays right.
             line = PairLine(line.name, value);

@@ -56,8 +56,10 @@ private:
         QByteArray raw; // the line as in the file, without its line break
         QString name;   // section name of a header, key name of a pair
         QString folded; // name in case-folded form
-        QString value;
     };
+    // The value of a key line, read from the line when asked for: most values of a large
+    // file are never read, and making each at the parse would cost more than the rest of it.
+    static QString ValueOf(const Line &pair);
 
     static Line ParseLine(const QByteArray &raw);
     static Line PairLine(const QString &key, const QString &value);
