@@ -129,6 +129,13 @@ void MakeChangedSpan(StyledText &doc, const std::vector<qsizetype> &hits, qsizet
     }
 }
 
+// CR LF and CR made LF.
+QString WithNewLines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 bool HasLineBreak(QStringView text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
@@ -300,10 +307,15 @@ bool FindDialog::FindInDocument(RichTextBox *box, const QString &text, int start
     return false;
 }
 
-int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
-                                    const QString &changeText, bool matchCase, bool wholeWord) {
+int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findTextAsGiven,
+                                    const QString &changeTextAsGiven, bool matchCase,
+                                    bool wholeWord) {
     if (!box)
         return 0;
+    // Line breaks as the box holds them, one character each: the hits and the changed span
+    // are counted in the box's positions.
+    const QString findText = WithNewLines(findTextAsGiven);
+    const QString changeText = WithNewLines(changeTextAsGiven);
     StyledText doc = box->StyledAsShown(0, box->TextLength());
     std::vector<qsizetype> hits =
         ReplacementHits(doc.text, findText, changeText, {matchCase, wholeWord});
@@ -318,7 +330,7 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
     const QString title = AppTitle + QStringLiteral(" Find/Change");
     if (hits.empty()) {
         // "curent" is the message's own spelling: keep it.
-        Inform(QStringLiteral("Could not find \"") + findText +
+        Inform(QStringLiteral("Could not find \"") + findTextAsGiven +
                    QStringLiteral("\" in the curent document."),
                title);
         return 0;
@@ -340,8 +352,9 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findText,
     span.text.clear(); // the box holds its own copy: only the colours are still needed
     ApplyStyledColors(box, first, span);
     const int n = static_cast<int>(hits.size());
-    Inform(QStringLiteral("\"") + findText + QStringLiteral("\" was changed to \"") + changeText +
-               QStringLiteral("\" ") + QString::number(n) + QStringLiteral(" times!"),
+    Inform(QStringLiteral("\"") + findTextAsGiven + QStringLiteral("\" was changed to \"") +
+               changeTextAsGiven + QStringLiteral("\" ") + QString::number(n) +
+               QStringLiteral(" times!"),
            title);
     return n;
 }

@@ -34,7 +34,61 @@ qsizetype FirstLineBreak(QStringView text) {
     return -1;
 }
 
+int g_puttingBack = 0;
+
+// Gives the cursor's line the mark, within the edit at hand.
+void PutMark(QTextCursor &cursor, bool continues) {
+    if (ContinuesLine(cursor.block()) == continues)
+        return;
+    QTextBlockFormat format = cursor.blockFormat();
+    if (continues)
+        format.setProperty(kContinuesLine, true);
+    else
+        format.clearProperty(kContinuesLine);
+    ++g_puttingBack;
+    cursor.setBlockFormat(format);
+    --g_puttingBack;
+}
+
 } // namespace
+
+bool PuttingBackLineMark() {
+    return g_puttingBack > 0;
+}
+
+void RemoveSelectedText(QTextCursor &cursor) {
+    const int start = cursor.selectionStart();
+    const QTextBlock first = cursor.document()->findBlock(start);
+    const bool keep = HasPartBreaks(cursor.document()) && first.position() == start;
+    const bool continues = ContinuesLine(first);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    if (keep)
+        PutMark(cursor, continues);
+    cursor.endEditBlock();
+}
+
+LineMarks::LineMarks(const QTextDocument *document, int pos) {
+    if (!HasPartBreaks(document))
+        return;
+    QTextBlock block = document->findBlock(pos);
+    for (int i = 0; i < 3 && block.isValid(); ++i, block = block.previous())
+        marks_.push_back({block.position(), ContinuesLine(block)});
+}
+
+void LineMarks::restore(QTextDocument *document, int changedAt) const {
+    for (const Mark &mark : marks_) {
+        if (mark.start != changedAt)
+            continue;
+        QTextCursor cursor(document->findBlock(changedAt));
+        if (cursor.block().position() != changedAt || ContinuesLine(cursor.block()) == mark.continues)
+            return;
+        cursor.joinPreviousEditBlock(); // undone with the edit
+        PutMark(cursor, mark.continues);
+        cursor.endEditBlock();
+        return;
+    }
+}
 
 bool ContinuesLine(const QTextBlock &block) {
     return block.isValid() && block.blockFormat().boolProperty(kContinuesLine);
@@ -72,13 +126,13 @@ void InsertLoadedText(QTextCursor &cursor, const QString &text, QString *asHeld)
 
 void InsertTypedText(QTextCursor &cursor, const QString &text) {
     const qsizetype firstBreak = FirstLineBreak(text);
-    if (firstBreak < 0) {
+    if (firstBreak < 0 && !(cursor.hasSelection() && HasPartBreaks(cursor.document()))) {
         cursor.insertText(text);
         return;
     }
     cursor.beginEditBlock();
-    cursor.removeSelectedText();
-    if (!ContinuesLine(cursor.block())) {
+    RemoveSelectedText(cursor);
+    if (firstBreak < 0 || !ContinuesLine(cursor.block())) {
         cursor.insertText(text);
     } else {
         // The line after the first break starts a real line, and so do the ones after it,

@@ -33,6 +33,32 @@ void InsertLoadedText(QTextCursor &cursor, const QString &text, QString *asHeld 
 // a paragraph separator) makes a real line.
 void InsertTypedText(QTextCursor &cursor, const QString &text);
 
+// Removes the cursor's selection, as one edit. Qt, removing a range that starts at the start
+// of a line, gives what is left of that line the format, and so the mark, of the line where
+// the range ended: the line break before it would turn into a part break or the other way
+// round. Here the line keeps its own mark.
+void RemoveSelectedText(QTextCursor &cursor);
+
+// The same for an edit Qt makes itself (a key the box passes on): the marks of the lines
+// it may reach back into, the line of pos and the two before it, taken before the edit.
+class LineMarks {
+public:
+    LineMarks(const QTextDocument *document, int pos);
+    // After the edit, whose first change was at changedAt: the line starting there takes
+    // back the mark of the line that started there before, in the edit's undo step.
+    void restore(QTextDocument *document, int changedAt) const;
+
+private:
+    struct Mark {
+        int start;
+        bool continues;
+    };
+    std::vector<Mark> marks_;
+};
+// True while a line's mark is being put back: the change is of no character, and the
+// box's colours stay as they are.
+bool PuttingBackLineMark();
+
 // The line of the text (from 0) a position is on, and its column there (from 0): a line
 // shown in parts counts as one.
 struct TextLineColumn {

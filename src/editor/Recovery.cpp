@@ -79,6 +79,10 @@ bool IsUntitledCaption(const QString &caption) {
 
 std::unique_ptr<RecoveryKeeper> g_keeper;
 
+// Where a part break (editor/PartBreaks.h) is in the copy, which keeps the box's positions
+// while it is made; taken out when it is written. A lone low surrogate: no text holds one.
+constexpr char16_t kPartBreakInCopy = 0xDFFF;
+
 // The text of positions [from, to) of a box's document, line breaks as '\n' and every
 // character given back as the text holds it (see Document::ForEachLine). Only the lines
 // of the range are read.
@@ -96,9 +100,9 @@ void AppendDocumentText(const QTextDocument *text, qsizetype from, qsizetype to,
             for (qsizetype i = 0; i < end - start; ++i)
                 chars[i] = TextCharacterOf(chars[i]);
         }
-        if (to - block.position() > line.size() && block.next().isValid() &&
-            !(parts && ContinuesLine(block.next())))
-            out += QLatin1Char('\n');
+        if (to - block.position() > line.size() && block.next().isValid())
+            out += parts && ContinuesLine(block.next()) ? QChar(kPartBreakInCopy)
+                                                        : QLatin1Char('\n');
     }
 }
 
@@ -314,9 +318,13 @@ void RecoveryKeeper::write(DocumentWindow *window, Kept &kept) {
     RecoverySnapshot snapshot;
     snapshot.caption = document->caption();
     snapshot.format = document->format();
-    snapshot.caret = window->txtHtml()->CaretPosition();
+    // The caret's place in the text: the part breaks before it are not in the text.
+    const int caret = window->txtHtml()->CaretPosition();
+    snapshot.caret = caret - qsizetype(PartBreaksIn(document->text(), 0, caret).size());
     snapshot.text = std::move(kept.copy);
     kept.copy = QString();
+    if (HasPartBreaks(document->text()))
+        snapshot.text.remove(QChar(kPartBreakInCopy));
     if (kept.file.isEmpty())
         kept.file = QDir(folder_).filePath(RecoveryFileName(instance_, ++lastNumber_));
     writer_->start([this, path = kept.file, snapshot = std::move(snapshot), failed = failed_] {

@@ -68,7 +68,8 @@ TextBoxEdit::Private::Private(TextBoxEdit *box)
     : q(box), painter(box->document(), colors, palette) {}
 
 void TextBoxEdit::Private::onContentsChange(int pos, int removed, int added) {
-    if (loading || ownColors)
+    firstChange = std::min(firstChange, pos);
+    if (loading || ownColors || PuttingBackLineMark())
         return;
     // Qt may count the final paragraph separator in both numbers: trust the lengths.
     const int oldSize = colors.size();
@@ -344,7 +345,7 @@ void TextBoxEdit::Private::moveSelectionTo(int target) {
     cursor.beginEditBlock();
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    RemoveSelectedText(cursor);
     cursor.endEditBlock();
     cursor.joinPreviousEditBlock();
     cursor.setPosition(at);

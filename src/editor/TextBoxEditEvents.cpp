@@ -138,7 +138,7 @@ void TextBoxEdit::keyPressEvent(QKeyEvent *event) {
         return;
     }
     if (ascii == typed && !(enter && event->modifiers() & Qt::ShiftModifier)) {
-        QPlainTextEdit::keyPressEvent(event);
+        d->passKeyOn(event);
         return;
     }
     // A changed character, or Shift+Enter, which would otherwise put a line separator in
@@ -146,8 +146,17 @@ void TextBoxEdit::keyPressEvent(QKeyEvent *event) {
     const Qt::Key key = enter ? Qt::Key_Return : static_cast<Qt::Key>(event->key());
     QKeyEvent replaced(QEvent::KeyPress, key, event->modifiers() & ~Qt::ShiftModifier,
                        enter ? QStringLiteral("\r") : QString(QChar(ascii)));
-    QPlainTextEdit::keyPressEvent(&replaced);
+    d->passKeyOn(&replaced);
     event->setAccepted(replaced.isAccepted());
+}
+
+void TextBoxEdit::Private::passKeyOn(QKeyEvent *event) {
+    QTextDocument *doc = q->document();
+    const LineMarks marks(doc, q->textCursor().selectionStart());
+    firstChange = INT_MAX;
+    q->QPlainTextEdit::keyPressEvent(event);
+    if (firstChange != INT_MAX)
+        marks.restore(doc, firstChange);
 }
 
 bool TextBoxEdit::Private::typeAtPartBreak(const QKeyEvent *event, bool enter) {

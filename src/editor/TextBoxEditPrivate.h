@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 class QMimeData;
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -84,6 +85,9 @@ struct TextBoxEdit::Private {
     // Enter, Backspace and Delete beside a part break (editor/PartBreaks.h), done here as
     // they would be were the line shown whole; false: the key is not one of those.
     bool typeAtPartBreak(const QKeyEvent *event, bool enter);
+    // Passes a key on to Qt's own handling; the lines it edits keep their marks.
+    void passKeyOn(QKeyEvent *event);
+    int firstChange = INT_MAX; // where the first change since this was last set began
     int rightMargin = 0;
 };
 

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <functional>
 #include <random>
 
 namespace tarvane::test {
@@ -143,6 +144,51 @@ TEST_F(LineParts, KeysBesideABreakDoWhatTheyWouldOnTheWholeLine) {
     }
 }
 
+// Qt, removing a range that starts where a line starts, gives what is left the format of the
+// line where the range ended: the break before it must stay what it was all the same.
+TEST_F(LineParts, EditsFromTheStartOfALineOrAPartKeepTheBreakBeforeIt) {
+    const int line2 = 8; // "<table>\n"
+    const int line3 = box->PlainText().indexOf(QStringLiteral("\n</table>")) + 1;
+    struct Case {
+        const char *name;
+        std::function<int()> first; // the selection, in the box's positions
+        std::function<int()> end;
+        std::vector<Qt::Key> keys; // with nothing selected when first == end
+    } cases[] = {
+        {"Enter, Backspace at a part's start", [&] { return PartStart(2); },
+         [&] { return PartStart(2); }, {Qt::Key_Return, Qt::Key_Backspace}},
+        {"Enter, Left, Delete at a part's start", [&] { return PartStart(2); },
+         [&] { return PartStart(2); }, {Qt::Key_Return, Qt::Key_Left, Qt::Key_Delete}},
+        {"Delete from a line's start into its second part", [&] { return line2; },
+         [&] { return PartStart(1) + 5; }, {Qt::Key_Delete}},
+        {"typed over a part's start to the next line", [&] { return PartStart(2); },
+         [&] { return line3 + 3; }, {Qt::Key_Q}},
+        {"Backspace over a part from its start", [&] { return PartStart(1); },
+         [&] { return PartStart(2) - 1; }, {Qt::Key_Backspace}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        box->SetText(PageWithALongLine());
+        QString expected = PageWithALongLine();
+        const int first = c.first();
+        const int end = c.end();
+        if (first != end) {
+            expected.remove(TextPos(first), TextPos(end) - TextPos(first));
+            if (c.keys.front() == Qt::Key_Q)
+                expected.insert(TextPos(first), u'q');
+        }
+        box->SetSelection(first, end - first);
+        for (const Qt::Key key : c.keys)
+            Key(key);
+        EXPECT_EQ(box->PlainText(), expected);
+        EXPECT_EQ(Saved(), expected.toUtf8());
+        EXPECT_EQ(window->document()->lineCount(), int(expected.count(u'\n')) + 1);
+        while (box->CanUndo())
+            box->Undo();
+        EXPECT_EQ(box->PlainText(), PageWithALongLine());
+    }
+}
+
 TEST_F(LineParts, PastedLinesAreRealLinesAndAMovedSelectionLeavesItsBreaksBehind) {
     const int at = PartStart(3);
     QApplication::clipboard()->setText(QStringLiteral("<p>\n</p>"));
@@ -171,30 +217,53 @@ TEST_F(LineParts, PastedLinesAreRealLinesAndAMovedSelectionLeavesItsBreaksBehind
 // breaks and all, map onto the text by leaving the breaks out.
 TEST_F(LineParts, RandomEditsUndoneAndRedoneKeepTheTextExact) {
     std::mt19937 random(7);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
+    // Anywhere, and half the time at the start or the end of a line or a part.
     const auto anywhere = [&] {
-        return std::uniform_int_distribution<int>(0, box->TextLength())(random);
+        if (pick(1) == 0)
+            return pick(box->TextLength());
+        const QTextBlock block = doc()->findBlockByNumber(pick(doc()->blockCount() - 1));
+        return block.position() + (pick(1) == 0 ? 0 : block.length() - 1);
+    };
+    const auto isPartBreak = [&](int pos) {
+        return ContinuesLine(doc()->findBlock(pos).next()) &&
+               doc()->findBlock(pos).next().position() == pos + 1;
     };
     const QString typed[] = {"x", "\n", "ab\ncd", "<i>", "\n\n"};
-    for (int step = 0; step < 300; ++step) {
-        const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+    for (int step = 0; step < 600; ++step) {
+        const int kind = pick(9);
         const int pos = anywhere();
         if (kind < 4) { // typed or pasted text
-            const QString &s = typed[std::uniform_int_distribution<int>(0, 4)(random)];
+            const QString &s = typed[pick(4)];
             box->SetSelStart(pos);
             box->SetSelText(s);
             model.insert(TextPos(pos), s);
         } else if (kind < 7) { // a range deleted
-            const int end = std::min(box->TextLength(), pos + std::uniform_int_distribution<int>(0, 30)(random));
+            const int end = std::min(box->TextLength(), pos + pick(30));
             const int from = TextPos(pos);
             const int to = TextPos(end);
             box->SetSelection(pos, end - pos);
             box->SetSelText(QString());
             model.remove(from, to - from);
-        } else { // Enter at a random place
+        } else if (kind < 8) { // Enter at a random place
             box->SetSelStart(pos);
             const int at = TextPos(pos);
             Key(Qt::Key_Return);
             model.insert(at, u'\n');
+        } else if (kind < 9) { // Backspace: the character before, beyond a part break too
+            box->SetSelStart(pos);
+            const bool emptyPartBefore =
+                pos > 0 && isPartBreak(pos - 1) && doc()->findBlock(pos - 1).length() == 1;
+            if (pos > 0 && !emptyPartBefore)
+                model.remove(TextPos(pos) - 1, 1);
+            Key(Qt::Key_Backspace);
+        } else { // Delete: the character after, beyond a part break too
+            box->SetSelStart(pos);
+            const bool emptyPartAfter =
+                isPartBreak(pos) && doc()->findBlock(pos + 1).length() == 1;
+            if (pos < box->TextLength() && !emptyPartAfter)
+                model.remove(TextPos(pos), 1);
+            Key(Qt::Key_Delete);
         }
         ASSERT_EQ(box->PlainText(), model) << "step " << step;
     }

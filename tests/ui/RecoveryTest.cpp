@@ -149,6 +149,11 @@ TEST_F(Recovery, ChangesTypedWhileTheCopyGoesOnAreInTheSnapshot) {
     QString page;
     for (int i = 0; page.size() < 3 * kRecoverySliceChars; ++i)
         page += QStringLiteral("<p>Zeile %1 äöü \u2028 €</p>\n").arg(i);
+    // The same with lines of 15,000 characters, shown in parts (editor/PartBreaks.h).
+    QString longLines;
+    for (int i = 0; longLines.size() < 3 * kRecoverySliceChars; ++i)
+        longLines += QStringLiteral("<td>Zeile %1 äöü \u2028 €</td>").arg(i) +
+                     (i % 600 == 599 ? QStringLiteral("\n") : QString());
     const struct {
         const char *name;
         double where;  // where the change starts, as a share of the text
@@ -162,10 +167,12 @@ TEST_F(Recovery, ChangesTypedWhileTheCopyGoesOnAreInTheSnapshot) {
         {"typed after the front", 0.9, 5, QStringLiteral("ende")},
         {"pasted lines at the very end", 1.0, 0, QStringLiteral("\na\nb\n")},
     };
+    for (const QString &text : {page, longLines})
     for (const auto &change : changes) {
         SCOPED_TRACE(change.name);
+        SCOPED_TRACE(text == page ? "short lines" : "lines in parts");
         DocumentWindow *window = NewDocument();
-        window->txtHtml()->SetText(page);
+        window->txtHtml()->SetText(text);
         window->document()->setChanged(true);
         keep.startSnapshot(window);
         ASSERT_TRUE(clock.FireNext()); // the first slice only
