@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace tarvane {
 
@@ -61,10 +62,75 @@ void Inform(const QString &text, const QString &title) {
     Messages().MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title);
 }
 
-// The box's text with one character for each line break (a paragraph separator), so
-// that positions are the box's own; no search text holds a line break.
-QString SearchableText(RichTextBox *box) {
-    return box->TextDocument()->toRawText().left(box->TextLength());
+// The box's positions beside those of its text, which has none of the part breaks of the
+// lines shown in parts (editor/PartBreaks.h): a hit may run across the end of a part.
+class BoxPositions {
+public:
+    explicit BoxPositions(RichTextBox *box)
+        : breaks_(PartBreaksIn(box->TextDocument(), 0, box->TextLength())) {}
+    bool none() const { return breaks_.empty(); }
+    const std::vector<int> &breaks() const { return breaks_; }
+    // The text's position of a position of the box.
+    qsizetype inText(int pos) const {
+        return pos - (std::lower_bound(breaks_.begin(), breaks_.end(), pos) - breaks_.begin());
+    }
+    // The box's position of the text's character at `at`, and of the end of a range of the
+    // text ending at `at` (before a part break there, not after it).
+    int ofCharacter(qsizetype at) const { return int(at + breaksUpTo(at, true)); }
+    int ofEnd(qsizetype at) const { return int(at + breaksUpTo(at, false)); }
+    // Whether the line is shown broken anywhere from the text's position from to to.
+    bool brokenBetween(qsizetype from, qsizetype to) const {
+        return breaksUpTo(to, true) > breaksUpTo(from, false);
+    }
+
+private:
+    // The part breaks before the text's position at (and the one at it, when counted).
+    qsizetype breaksUpTo(qsizetype at, bool counted) const {
+        // Break i comes before the text's character breaks_[i] - i, which never goes down.
+        qsizetype low = 0;
+        qsizetype high = qsizetype(breaks_.size());
+        while (low < high) {
+            const qsizetype mid = (low + high) / 2;
+            const qsizetype before = breaks_[std::size_t(mid)] - mid;
+            if (before < at || (counted && before == at))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        return low;
+    }
+
+    std::vector<int> breaks_;
+};
+
+// The box's text with one character for each line break (a paragraph separator) and none
+// for a part break; no search text holds a line break.
+QString SearchableText(RichTextBox *box, const BoxPositions &positions) {
+    QString text = box->TextDocument()->toRawText().left(box->TextLength());
+    DropPartBreaks<std::vector<int>>(text, 0, positions.breaks(), nullptr);
+    return text;
+}
+
+// The colours of a changed span (from the box's position first) with an entry for each part
+// break the box now holds within it, so that they fall on the characters they belong to.
+std::vector<std::uint8_t> ColorsAsShown(RichTextBox *box, int first,
+                                        const std::vector<std::uint8_t> &colors) {
+    std::vector<std::uint8_t> shown;
+    shown.reserve(colors.size() + colors.size() / 1000 + 1);
+    std::size_t from = 0;
+    std::size_t breaks = 0;
+    for (const int at : PartBreaksIn(box->TextDocument(), first, box->TextLength())) {
+        const std::size_t before = std::size_t(at - first) - breaks; // the span's characters
+        if (before >= colors.size())
+            break;
+        shown.insert(shown.end(), colors.begin() + qsizetype(from),
+                     colors.begin() + qsizetype(before));
+        shown.push_back(0); // the break itself: no character to colour
+        from = before;
+        ++breaks;
+    }
+    shown.insert(shown.end(), colors.begin() + qsizetype(from), colors.end());
+    return shown;
 }
 
 // Makes `doc` the replacement of its span from the first hit to the end of the last: its
@@ -185,34 +251,44 @@ QString DocumentText(QStringView text) {
 }
 
 // Changes the hits of the box's lines in the document itself, as one undo step: on each line
-// holding hits, the part from its first hit to the end of its last becomes the same part of
-// span (the changed text from the first hit, as MakeChangedSpan makes it). The lines without
-// hits, and the line breaks, are not touched. The caret ends after the last change.
-void ChangeLineByLine(RichTextBox *box, const std::vector<qsizetype> &hits, qsizetype findLength,
+// (or part of a line shown in parts) holding hits, the part from its first hit to the end of
+// its last becomes the same part of span (the changed text from the first hit, as
+// MakeChangedSpan makes it). The lines without hits, and the line breaks, are not touched.
+// The hits are the text's positions. The caret ends after the last change.
+void ChangeLineByLine(RichTextBox *box, const BoxPositions &positions,
+                      const std::vector<qsizetype> &hits, qsizetype findLength,
                       qsizetype changeLength, const QString &span) {
     const qsizetype first = hits.front();
     const qsizetype growth = changeLength - findLength;
     // Where hit k starts in span.
     const auto at = [&](std::size_t k) { return hits[k] - first + qsizetype(k) * growth; };
-    QTextCursor cursor(box->TextDocument());
-    cursor.beginEditBlock();
+    std::vector<std::pair<std::size_t, std::size_t>> lines; // first and last hit of each
     for (std::size_t i = 0; i < hits.size();) {
         std::size_t j = i; // the last hit on the line of hit i
         while (j + 1 < hits.size() &&
                !QStringView(span)
                     .sliced(at(j) + changeLength, at(j + 1) - at(j) - changeLength)
-                    .contains(u'\n'))
+                    .contains(u'\n') &&
+               !positions.brokenBetween(hits[j] + findLength, hits[j + 1]))
             ++j;
-        // The lines before are changed already: hit i stands where it stands in span.
-        cursor.setPosition(int(first + at(i)));
-        cursor.setPosition(int(first + at(i) + hits[j] + findLength - hits[i]),
-                           QTextCursor::KeepAnchor);
-        InsertTypedText(
-            cursor, DocumentText(QStringView(span).sliced(at(i), at(j) + changeLength - at(i))));
+        lines.emplace_back(i, j);
         i = j + 1;
     }
+    // From the last line up: the positions before a change are the box's as they were.
+    QTextCursor cursor(box->TextDocument());
+    QTextCursor caret;
+    cursor.beginEditBlock();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const auto [i, j] = *line;
+        cursor.setPosition(positions.ofCharacter(hits[i]));
+        cursor.setPosition(positions.ofEnd(hits[j] + findLength), QTextCursor::KeepAnchor);
+        InsertTypedText(
+            cursor, DocumentText(QStringView(span).sliced(at(i), at(j) + changeLength - at(i))));
+        if (caret.isNull())
+            caret = cursor; // after the last change, and moved along by the ones before it
+    }
     cursor.endEditBlock();
-    box->SetSelStart(cursor.position());
+    box->SetSelStart(caret.position());
 }
 
 } // namespace
@@ -287,10 +363,16 @@ void FindDialog::onFindChanged() {
 
 bool FindDialog::FindInDocument(RichTextBox *box, const QString &text, int start, bool matchCase,
                                 bool wholeWord) {
-    const qsizetype hit =
-        box ? FindText(SearchableText(box), text, start, {matchCase, wholeWord}) : -1;
+    qsizetype hit = -1;
+    std::optional<BoxPositions> positions;
+    if (box) {
+        positions.emplace(box);
+        hit = FindText(SearchableText(box, *positions), text, positions->inText(start),
+                       {matchCase, wholeWord});
+    }
     if (hit >= 0) {
-        SetSelectionRange(box, static_cast<int>(hit), static_cast<int>(text.size()));
+        const int first = positions->ofCharacter(hit);
+        SetSelectionRange(box, first, positions->ofEnd(hit + text.size()) - first);
         cmdChange_->setEnabled(!txtChange_->text().isEmpty());
         cmdFind_->setText(FindNextCaption);
         return true;
@@ -316,17 +398,10 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findTextAsG
     // are counted in the box's positions.
     const QString findText = WithNewLines(findTextAsGiven);
     const QString changeText = WithNewLines(changeTextAsGiven);
-    StyledText doc = box->StyledAsShown(0, box->TextLength());
-    std::vector<qsizetype> hits =
+    const BoxPositions positions(box);
+    StyledText doc = box->Styled(0, box->TextLength()); // the text, without part breaks
+    const std::vector<qsizetype> hits =
         ReplacementHits(doc.text, findText, changeText, {matchCase, wholeWord});
-    // A line break found where a long line is only shown broken is no line break.
-    const std::vector<int> partBreaks =
-        HasLineBreak(findText) ? PartBreaksIn(box->TextDocument(), 0, box->TextLength())
-                               : std::vector<int>();
-    std::erase_if(hits, [&](qsizetype hit) {
-        const auto next = std::lower_bound(partBreaks.begin(), partBreaks.end(), hit);
-        return next != partBreaks.end() && *next < hit + findText.size();
-    });
     const QString title = AppTitle + QStringLiteral(" Find/Change");
     if (hits.empty()) {
         // "curent" is the message's own spelling: keep it.
@@ -343,14 +418,18 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findTextAsG
     const int end = static_cast<int>(hits.back() + findText.size());
     StyledText &span = doc;
     MakeChangedSpan(span, hits, findText.size(), changeText);
-    box->SetSelection(first, end - first);
-    // A span holding part breaks is changed line by line, or they would become line breaks.
-    if ((HasLineBreak(findText) || HasLineBreak(changeText)) && !HasPartBreaks(box->TextDocument()))
+    const int boxFirst = positions.ofCharacter(first);
+    box->SetSelection(boxFirst, positions.ofEnd(end) - boxFirst);
+    // A line shown in parts is changed part by part: the whole span put in anew would be
+    // one line, as long as the page may be, and slow to lay out.
+    if ((HasLineBreak(findText) || HasLineBreak(changeText)) && positions.none())
         box->SetSelText(span.text);
     else
-        ChangeLineByLine(box, hits, findText.size(), changeText.size(), span.text);
+        ChangeLineByLine(box, positions, hits, findText.size(), changeText.size(), span.text);
     span.text.clear(); // the box holds its own copy: only the colours are still needed
-    ApplyStyledColors(box, first, span);
+    if (!positions.none())
+        span.colors = ColorsAsShown(box, boxFirst, span.colors);
+    ApplyStyledColors(box, boxFirst, span);
     const int n = static_cast<int>(hits.size());
     Inform(QStringLiteral("\"") + findTextAsGiven + QStringLiteral("\" was changed to \"") +
                changeTextAsGiven + QStringLiteral("\" ") + QString::number(n) +

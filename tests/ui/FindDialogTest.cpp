@@ -4,11 +4,14 @@
 
 #include "core/AppInfo.h"
 #include "editor/FindDialog.h"
+#include "editor/PartBreaks.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolBar>
 
@@ -261,8 +264,9 @@ TEST_F(FindChange, ChangeAllFindsAndWritesLineBreaks) {
 }
 
 // A line of 26,000 characters is shown in parts (editor/PartBreaks.h): Change All changes it
-// part by part, and a line break found where the line is only shown broken is none.
-TEST_F(FindChange, ChangeAllOnALineShownInPartsKeepsItsPartsAndFindsOnlyRealLineBreaks) {
+// part by part, a line break found where the line is only shown broken is none, and a hit
+// may run across the end of a part.
+TEST_F(FindChange, FindAndChangeOnALineShownInPartsSeeTheLineWhole) {
     QString line;
     for (int i = 0; i < 2000; ++i)
         line += QStringLiteral("<td>c%1</td>").arg(i % 10);
@@ -276,7 +280,26 @@ TEST_F(FindChange, ChangeAllOnALineShownInPartsKeepsItsPartsAndFindsOnlyRealLine
     EXPECT_EQ(box->PlainText(), QString(page).replace("c1<", "C1<"));
 
     EXPECT_EQ(dialog->ChangeAllInDocument(box, "</td>\n<td>", "|", false, false), 0);
-    EXPECT_EQ(dialog->ChangeAllInDocument(box, "</td>\n</table>", "\n\n", false, false), 1);
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "</td>\n</table>", "\r\n\r\n", false, false), 1);
+    QString expected = QString(page).replace("c1<", "C1<").replace("</td>\n</table>", "\n\n");
+    EXPECT_EQ(box->PlainText(), expected);
+
+    // A hit may run across the end of a part; Find selects it whole.
+    int partStart = -1;
+    for (QTextBlock b = box->TextDocument()->begin(); b.isValid() && partStart < 0; b = b.next())
+        if (ContinuesLine(b))
+            partStart = b.position();
+    // Five characters either side of the first break: the line's text before it is the box's.
+    const QString across = box->PlainText().mid(partStart - 1 - 5, 10);
+    EXPECT_TRUE(dialog->FindInDocument(box, across, partStart - 6, false, false));
+    EXPECT_EQ(box->SelText(), across);
+    EXPECT_EQ(box->SelStart(), partStart - 6);
+    EXPECT_EQ(box->SelLength(), 11);
+    // Change All finds every one, those across the end of a part too.
+    EXPECT_EQ(dialog->ChangeAllInDocument(box, "c9</td><td>c0", "X", false, false), 199);
+    expected.replace("c9</td><td>c0", "X");
+    EXPECT_EQ(box->PlainText(), expected);
+    box->Undo();
     EXPECT_EQ(box->PlainText(), QString(page).replace("c1<", "C1<").replace("</td>\n</table>", "\n\n"));
 }
 
