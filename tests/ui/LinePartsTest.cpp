@@ -26,10 +26,10 @@ namespace {
 
 // A page whose second line is some 26,000 characters long.
 QString PageWithALongLine() {
-    QString long_line;
+    QString longLine;
     for (int i = 0; i < 2000; ++i)
-        long_line += QStringLiteral("<td>c%1</td>").arg(i % 10);
-    return QStringLiteral("<table>\n") + long_line + QStringLiteral("\n</table>\n");
+        longLine += QStringLiteral("<td>c%1</td>").arg(i % 10);
+    return QStringLiteral("<table>\n") + longLine + QStringLiteral("\n</table>\n");
 }
 
 class LineParts : public FrameTest {
