@@ -62,50 +62,9 @@ void Inform(const QString &text, const QString &title) {
     Messages().MsgBox(text, MsgButtons::Ok, MsgIcon::Information, title);
 }
 
-// The box's positions beside those of its text, which has none of the part breaks of the
-// lines shown in parts (editor/PartBreaks.h): a hit may run across the end of a part.
-class BoxPositions {
-public:
-    explicit BoxPositions(RichTextBox *box)
-        : breaks_(PartBreaksIn(box->TextDocument(), 0, box->TextLength())) {}
-    bool none() const { return breaks_.empty(); }
-    const std::vector<int> &breaks() const { return breaks_; }
-    // The text's position of a position of the box.
-    qsizetype inText(int pos) const {
-        return pos - (std::lower_bound(breaks_.begin(), breaks_.end(), pos) - breaks_.begin());
-    }
-    // The box's position of the text's character at `at`, and of the end of a range of the
-    // text ending at `at` (before a part break there, not after it).
-    int ofCharacter(qsizetype at) const { return int(at + breaksUpTo(at, true)); }
-    int ofEnd(qsizetype at) const { return int(at + breaksUpTo(at, false)); }
-    // Whether the line is shown broken anywhere from the text's position from to to.
-    bool brokenBetween(qsizetype from, qsizetype to) const {
-        return breaksUpTo(to, true) > breaksUpTo(from, false);
-    }
-
-private:
-    // The part breaks before the text's position at (and the one at it, when counted).
-    qsizetype breaksUpTo(qsizetype at, bool counted) const {
-        // Break i comes before the text's character breaks_[i] - i, which never goes down.
-        qsizetype low = 0;
-        qsizetype high = qsizetype(breaks_.size());
-        while (low < high) {
-            const qsizetype mid = (low + high) / 2;
-            const qsizetype before = breaks_[std::size_t(mid)] - mid;
-            if (before < at || (counted && before == at))
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return low;
-    }
-
-    std::vector<int> breaks_;
-};
-
 // The box's text with one character for each line break (a paragraph separator) and none
 // for a part break; no search text holds a line break.
-QString SearchableText(RichTextBox *box, const BoxPositions &positions) {
+QString SearchableText(RichTextBox *box, const TextPositions &positions) {
     QString text = box->TextDocument()->toRawText().left(box->TextLength());
     DropPartBreaks<std::vector<int>>(text, 0, positions.breaks(), nullptr);
     return text;
@@ -255,7 +214,7 @@ QString DocumentText(QStringView text) {
 // its last becomes the same part of span (the changed text from the first hit, as
 // MakeChangedSpan makes it). The lines without hits, and the line breaks, are not touched.
 // The hits are the text's positions. The caret ends after the last change.
-void ChangeLineByLine(RichTextBox *box, const BoxPositions &positions,
+void ChangeLineByLine(RichTextBox *box, const TextPositions &positions,
                       const std::vector<qsizetype> &hits, qsizetype findLength,
                       qsizetype changeLength, const QString &span) {
     const qsizetype first = hits.front();
@@ -364,9 +323,9 @@ void FindDialog::onFindChanged() {
 bool FindDialog::FindInDocument(RichTextBox *box, const QString &text, int start, bool matchCase,
                                 bool wholeWord) {
     qsizetype hit = -1;
-    std::optional<BoxPositions> positions;
+    std::optional<TextPositions> positions;
     if (box) {
-        positions.emplace(box);
+        positions.emplace(box->TextDocument());
         hit = FindText(SearchableText(box, *positions), text, positions->inText(start),
                        {matchCase, wholeWord});
     }
@@ -398,7 +357,7 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findTextAsG
     // are counted in the box's positions.
     const QString findText = WithNewLines(findTextAsGiven);
     const QString changeText = WithNewLines(changeTextAsGiven);
-    const BoxPositions positions(box);
+    const TextPositions positions(box->TextDocument());
     StyledText doc = box->Styled(0, box->TextLength()); // the text, without part breaks
     const std::vector<qsizetype> hits =
         ReplacementHits(doc.text, findText, changeText, {matchCase, wholeWord});

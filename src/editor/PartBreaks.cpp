@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tarvane {
 
 namespace {
@@ -157,6 +159,28 @@ TextLineColumn TextLineColumnOf(const QTextDocument *document, int pos) {
     for (; ContinuesLine(block); block = block.previous())
         at.column += block.previous().length() - 1;
     return at;
+}
+
+TextPositions::TextPositions(const QTextDocument *document)
+    : breaks_(PartBreaksIn(document, 0, std::max(document->characterCount() - 1, 0))) {}
+
+qsizetype TextPositions::inText(int pos) const {
+    return pos - (std::lower_bound(breaks_.begin(), breaks_.end(), pos) - breaks_.begin());
+}
+
+qsizetype TextPositions::breaksUpTo(qsizetype at, bool counted) const {
+    // Break i comes before the text's character breaks_[i] - i, which never goes down.
+    qsizetype low = 0;
+    qsizetype high = qsizetype(breaks_.size());
+    while (low < high) {
+        const qsizetype mid = (low + high) / 2;
+        const qsizetype before = breaks_[std::size_t(mid)] - mid;
+        if (before < at || (counted && before == at))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 std::vector<int> PartBreaksIn(const QTextDocument *document, int first, int last) {

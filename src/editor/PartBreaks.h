@@ -59,6 +59,30 @@ private:
 // box's colours stay as they are.
 bool PuttingBackLineMark();
 
+// A document's positions beside those of its text, which has none of the part breaks.
+class TextPositions {
+public:
+    explicit TextPositions(const QTextDocument *document);
+    bool none() const { return breaks_.empty(); }
+    const std::vector<int> &breaks() const { return breaks_; }
+    // The text's position of a position of the document.
+    qsizetype inText(int pos) const;
+    // The document's position of the text's character at `at`, and of the end of a range of
+    // the text ending at `at` (before a part break there, not after it).
+    int ofCharacter(qsizetype at) const { return int(at + breaksUpTo(at, true)); }
+    int ofEnd(qsizetype at) const { return int(at + breaksUpTo(at, false)); }
+    // Whether the line is shown broken anywhere from the text's position from to to.
+    bool brokenBetween(qsizetype from, qsizetype to) const {
+        return breaksUpTo(to, true) > breaksUpTo(from, false);
+    }
+
+private:
+    // The part breaks before the text's position at (and the one at it, when counted).
+    qsizetype breaksUpTo(qsizetype at, bool counted) const;
+
+    std::vector<int> breaks_;
+};
+
 // The line of the text (from 0) a position is on, and its column there (from 0): a line
 // shown in parts counts as one.
 struct TextLineColumn {

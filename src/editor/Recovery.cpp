@@ -319,8 +319,7 @@ void RecoveryKeeper::write(DocumentWindow *window, Kept &kept) {
     snapshot.caption = document->caption();
     snapshot.format = document->format();
     // The caret's place in the text: the part breaks before it are not in the text.
-    const int caret = window->txtHtml()->CaretPosition();
-    snapshot.caret = caret - qsizetype(PartBreaksIn(document->text(), 0, caret).size());
+    snapshot.caret = TextPositions(document->text()).inText(window->txtHtml()->CaretPosition());
     snapshot.text = std::move(kept.copy);
     kept.copy = QString();
     if (HasPartBreaks(document->text()))
@@ -477,8 +476,9 @@ DocumentWindow *OpenRecovered(RecoveryKeeper &keeper, const QString &claimed,
     PutDocumentText(window, snapshot.text);
     if (!alive)
         return nullptr;
-    window->txtHtml()->SetSelStart(
-        int(std::min<qsizetype>(snapshot.caret, window->txtHtml()->TextLength())));
+    window->txtHtml()->SetSelStart(TextPositions(window->document()->text())
+                                       .ofCharacter(std::min<qsizetype>(
+                                           snapshot.caret, window->txtHtml()->TextLength())));
     window->txtHtml()->ScrollToCaret();
     keeper.adopt(window, claimed);
     window->document()->setChanged(true);

@@ -10,6 +10,7 @@
 #include "editor/DocumentTable.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/PartBreaks.h"
 #include "editor/Recovery.h"
 #include "editor/RichTextBox.h"
 #include "platform/ScriptedClock.h"
@@ -259,6 +260,25 @@ TEST_F(Recovery, SavingClosingWithNoAndACleanExitRemoveTheFiles) {
     keep.finish();
     EXPECT_TRUE(Files().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(folder));
+}
+
+// The caret is kept as a place in the text: a line shown in parts (editor/PartBreaks.h) may
+// be cut elsewhere when the text comes back, and the caret is at its character all the same.
+TEST_F(Recovery, TheCaretComesBackToItsCharacterInALineShownInParts) {
+    StartFrame();
+    QString text = QStringLiteral("<p>\n");
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("<b>%1</b>").arg(i % 10);
+    const RecoverySnapshot left{QStringLiteral("Untitled:2"), {}, 9004, text};
+    Leave(RecoveryFileName(kGone, 1), RecoveryFileBytes(left));
+    Leave(LockFileName(kGone), LockFileBytes(kGone));
+    RecoveryKeeper &keep = Keep();
+    messages.PushAnswer(MsgAnswer::Yes);
+    ASSERT_EQ(OfferRecoveredDocuments(keep), 1);
+    RichTextBox *box = Documents().openWindows().value(0)->txtHtml();
+    ASSERT_TRUE(HasPartBreaks(box->TextDocument()));
+    EXPECT_EQ(TextPositions(box->TextDocument()).inText(box->CaretPosition()), 9004);
+    EXPECT_EQ(box->PlainText(), text);
 }
 
 TEST_F(Recovery, LeftDocumentsAreOfferedAndOpenAsChangedWindows) {
