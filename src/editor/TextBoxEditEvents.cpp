@@ -270,7 +270,9 @@ void TextBoxEdit::paintPartBreakMarks(QTextBlock block, int count) {
     // there, though no line break is in the text.
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Disabled, QPalette::Text), 1.2));
+    QColor grey = palette().color(QPalette::Text);
+    grey.setAlpha(120); // plainly there, and plainly not text
+    painter.setPen(QPen(grey, 1.2));
     const qreal w = fontMetrics().horizontalAdvance(QLatin1Char('x'));
     const QPointF offset = contentOffset();
     for (; block.isValid() && count >= 0; block = block.next(), --count) {
