@@ -83,7 +83,8 @@ void LineMarks::restore(QTextDocument *document, int changedAt) const {
         if (mark.start != changedAt)
             continue;
         QTextCursor cursor(document->findBlock(changedAt));
-        if (cursor.block().position() != changedAt || ContinuesLine(cursor.block()) == mark.continues)
+        if (cursor.block().position() != changedAt ||
+            ContinuesLine(cursor.block()) == mark.continues)
             return;
         cursor.joinPreviousEditBlock(); // undone with the edit
         PutMark(cursor, mark.continues);

@@ -101,8 +101,8 @@ void AppendDocumentText(const QTextDocument *text, qsizetype from, qsizetype to,
                 chars[i] = TextCharacterOf(chars[i]);
         }
         if (to - block.position() > line.size() && block.next().isValid())
-            out += parts && ContinuesLine(block.next()) ? QChar(kPartBreakInCopy)
-                                                        : QLatin1Char('\n');
+            out +=
+                parts && ContinuesLine(block.next()) ? QChar(kPartBreakInCopy) : QLatin1Char('\n');
     }
 }
 
@@ -476,9 +476,9 @@ DocumentWindow *OpenRecovered(RecoveryKeeper &keeper, const QString &claimed,
     PutDocumentText(window, snapshot.text);
     if (!alive)
         return nullptr;
-    window->txtHtml()->SetSelStart(TextPositions(window->document()->text())
-                                       .ofCharacter(std::min<qsizetype>(
-                                           snapshot.caret, window->txtHtml()->TextLength())));
+    window->txtHtml()->SetSelStart(
+        TextPositions(window->document()->text())
+            .ofCharacter(std::min<qsizetype>(snapshot.caret, window->txtHtml()->TextLength())));
     window->txtHtml()->ScrollToCaret();
     keeper.adopt(window, claimed);
     window->document()->setChanged(true);

@@ -127,7 +127,7 @@ void TextBoxEdit::Private::load(StyledText &&styled) {
                 InsertLoadedText(cursor, styled.text); // long lines in parts
             else
                 cursor.insertText(styled.text); // the colours are the text's, one for one
-            q->moveCursor(QTextCursor::Start); // the insertion pushed the caret to the end
+            q->moveCursor(QTextCursor::Start);  // the insertion pushed the caret to the end
             return;
         }
         qsizetype from = 0;

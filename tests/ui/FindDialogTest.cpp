@@ -10,9 +10,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QToolBar>
 
 namespace tarvane::test {
@@ -300,7 +300,8 @@ TEST_F(FindChange, FindAndChangeOnALineShownInPartsSeeTheLineWhole) {
     expected.replace("c9</td><td>c0", "X");
     EXPECT_EQ(box->PlainText(), expected);
     box->Undo();
-    EXPECT_EQ(box->PlainText(), QString(page).replace("c1<", "C1<").replace("</td>\n</table>", "\n\n"));
+    EXPECT_EQ(box->PlainText(),
+              QString(page).replace("c1<", "C1<").replace("</td>\n</table>", "\n\n"));
 }
 
 TEST_F(FindChange, ChangeAllKeepsTheCharactersTheDocumentHoldsAsStandIns) {

@@ -155,16 +155,26 @@ TEST_F(LineParts, EditsFromTheStartOfALineOrAPartKeepTheBreakBeforeIt) {
         std::function<int()> end;
         std::vector<Qt::Key> keys; // with nothing selected when first == end
     } cases[] = {
-        {"Enter, Backspace at a part's start", [&] { return PartStart(2); },
-         [&] { return PartStart(2); }, {Qt::Key_Return, Qt::Key_Backspace}},
-        {"Enter, Left, Delete at a part's start", [&] { return PartStart(2); },
-         [&] { return PartStart(2); }, {Qt::Key_Return, Qt::Key_Left, Qt::Key_Delete}},
-        {"Delete from a line's start into its second part", [&] { return line2; },
-         [&] { return PartStart(1) + 5; }, {Qt::Key_Delete}},
-        {"typed over a part's start to the next line", [&] { return PartStart(2); },
-         [&] { return line3 + 3; }, {Qt::Key_Q}},
-        {"Backspace over a part from its start", [&] { return PartStart(1); },
-         [&] { return PartStart(2) - 1; }, {Qt::Key_Backspace}},
+        {"Enter, Backspace at a part's start",
+         [&] { return PartStart(2); },
+         [&] { return PartStart(2); },
+         {Qt::Key_Return, Qt::Key_Backspace}},
+        {"Enter, Left, Delete at a part's start",
+         [&] { return PartStart(2); },
+         [&] { return PartStart(2); },
+         {Qt::Key_Return, Qt::Key_Left, Qt::Key_Delete}},
+        {"Delete from a line's start into its second part",
+         [&] { return line2; },
+         [&] { return PartStart(1) + 5; },
+         {Qt::Key_Delete}},
+        {"typed over a part's start to the next line",
+         [&] { return PartStart(2); },
+         [&] { return line3 + 3; },
+         {Qt::Key_Q}},
+        {"Backspace over a part from its start",
+         [&] { return PartStart(1); },
+         [&] { return PartStart(2) - 1; },
+         {Qt::Key_Backspace}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,8 +269,7 @@ TEST_F(LineParts, RandomEditsUndoneAndRedoneKeepTheTextExact) {
             Key(Qt::Key_Backspace);
         } else { // Delete: the character after, beyond a part break too
             box->SetSelStart(pos);
-            const bool emptyPartAfter =
-                isPartBreak(pos) && doc()->findBlock(pos + 1).length() == 1;
+            const bool emptyPartAfter = isPartBreak(pos) && doc()->findBlock(pos + 1).length() == 1;
             if (pos < box->TextLength() && !emptyPartAfter)
                 model.remove(TextPos(pos), 1);
             Key(Qt::Key_Delete);
