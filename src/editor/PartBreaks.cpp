@@ -108,7 +108,12 @@ void ForgetPartBreaks(QTextDocument *document) {
 void InsertLoadedText(QTextCursor &cursor, const QString &text, QString *asHeld) {
     const std::vector<qsizetype> cuts = LinePartCuts(text);
     if (cuts.empty() && !ContinuesLine(cursor.block())) {
-        cursor.insertText(text);
+        if (cursor.hasSelection())
+            InsertTypedText(cursor, text);
+        else
+            cursor.insertText(text);
+        if (asHeld)
+            *asHeld = text;
         return;
     }
     QTextDocument *document = cursor.document();

@@ -25,9 +25,9 @@ bool HasPartBreaks(const QTextDocument *document);
 
 // The document is about to be filled afresh: it holds no part breaks.
 void ForgetPartBreaks(QTextDocument *document);
-// Puts loaded text (lines ended by '\n') in at the cursor, long lines in parts, as one edit.
-// asHeld, when given, gets the text as the document now holds it: a '\n' where a part
-// break went in.
+// Puts text read from a file, or pasted (lines ended by '\n'), in at the cursor in place of
+// its selection, long lines in parts, as one edit. asHeld, when given, gets the text as the
+// document now holds it: a '\n' where a part break went in.
 void InsertLoadedText(QTextCursor &cursor, const QString &text, QString *asHeld = nullptr);
 // Puts text in at the cursor, replacing its selection; each line break in it ('\n', '\r' or
 // a paragraph separator) makes a real line.

@@ -485,7 +485,7 @@ void TextBoxEdit::insertFromMimeData(const QMimeData *source) {
     QTextCursor cursor = textCursor();
     const int first = cursor.selectionStart();
     cursor.beginEditBlock();
-    InsertTypedText(cursor, ToBoxText(source->text()));
+    InsertLoadedText(cursor, ToBoxText(source->text())); // a pasted page's long lines in parts
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -223,6 +223,25 @@ TEST_F(LineParts, PastedLinesAreRealLinesAndAMovedSelectionLeavesItsBreaksBehind
     EXPECT_EQ(Saved(), model.toUtf8());
 }
 
+TEST_F(LineParts, APastedLongLineIsShownInPartsToo) {
+    QString pasted;
+    for (int i = 0; i < 3000; ++i)
+        pasted += QStringLiteral("<i>%1</i>").arg(i % 10);
+    pasted += QStringLiteral("\n<p>");
+    const int blocks = doc()->blockCount();
+    QApplication::clipboard()->setText(pasted);
+    box->SetSelection(3, 2); // "<ta|bl|e>"
+    box->Paste();
+    model.replace(3, 2, pasted);
+    EXPECT_GT(doc()->blockCount(), blocks + 10);
+    EXPECT_EQ(box->PlainText(), model);
+    EXPECT_EQ(Saved(), model.toUtf8());
+    EXPECT_EQ(window->document()->lineCount(), 5);
+    box->Undo();
+    EXPECT_EQ(box->PlainText(), PageWithALongLine());
+    EXPECT_EQ(doc()->blockCount(), blocks);
+}
+
 // Random edits anywhere, and the text read back after each: the box's own positions,
 // breaks and all, map onto the text by leaving the breaks out.
 TEST_F(LineParts, RandomEditsUndoneAndRedoneKeepTheTextExact) {
