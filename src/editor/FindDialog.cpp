@@ -66,7 +66,7 @@ void Inform(const QString &text, const QString &title) {
 // for a part break; no search text holds a line break.
 QString SearchableText(RichTextBox *box, const TextPositions &positions) {
     QString text = box->TextDocument()->toRawText().left(box->TextLength());
-    DropPartBreaks<std::vector<int>>(text, 0, positions.breaks(), nullptr);
+    DropPartBreaks(text, 0, positions.breaks());
     return text;
 }
 
@@ -353,8 +353,9 @@ int FindDialog::ChangeAllInDocument(RichTextBox *box, const QString &findTextAsG
                                     bool wholeWord) {
     if (!box)
         return 0;
-    // Line breaks as the box holds them, one character each: the hits and the changed span
-    // are counted in the box's positions.
+    // Each line break one character, as in the text searched. The hits and the changed span
+    // are counted in the text's positions, which leave out the part breaks; `positions`
+    // turns them into the box's.
     const QString findText = WithNewLines(findTextAsGiven);
     const QString changeText = WithNewLines(changeTextAsGiven);
     const TextPositions positions(box->TextDocument());

@@ -116,5 +116,8 @@ void DropPartBreaks(QString &text, int first, const std::vector<int> &breaks, Co
     if (colors && colors->size() > std::size_t(out))
         colors->resize(std::size_t(out));
 }
+inline void DropPartBreaks(QString &text, int first, const std::vector<int> &breaks) {
+    DropPartBreaks<std::vector<int>>(text, first, breaks, nullptr);
+}
 
 } // namespace tarvane

@@ -292,8 +292,7 @@ QString TextBoxEdit::Private::rawText(int first, int length) const {
 QString TextBoxEdit::Private::fileText(int first, int length) const {
     QString text = rawText(first, length);
     first = clampPos(first);
-    DropPartBreaks<std::vector<int>>(
-        text, first, PartBreaksIn(q->document(), first, first + int(text.size())), nullptr);
+    DropPartBreaks(text, first, PartBreaksIn(q->document(), first, first + int(text.size())));
     return text;
 }
 
